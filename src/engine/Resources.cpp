@@ -1,0 +1,147 @@
+#include "engine/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+fs::path& RootSlot() {
+    static fs::path root = "assets";
+    return root;
+}
+
+std::optional<Vec2> SvgSize(const fs::path& file) {
+    std::ifstream in(file);
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    const size_t open = head.find("<svg");
+    if (open == std::string::npos) return {};
+    const size_t close = head.find('>', open);
+    const std::string tag = head.substr(open, close == std::string::npos ? std::string::npos : close - open);
+    auto attr = [&](const char* name) -> std::optional<float> {
+        const std::regex re(std::string("\\s") + name + "\\s*=\\s*\"([0-9.]+)");
+        std::smatch m;
+        if (!std::regex_search(tag, m, re)) return {};
+        return std::strtof(m[1].str().c_str(), nullptr);
+    };
+    auto w = attr("width"), h = attr("height");
+    if (w && h) return Vec2{*w, *h};
+    const std::regex viewBox("viewBox\\s*=\\s*\"\\s*[-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+)");
+    std::smatch m;
+    if (std::regex_search(tag, m, viewBox)) return Vec2{std::strtof(m[1].str().c_str(), nullptr), std::strtof(m[2].str().c_str(), nullptr)};
+    return {};
+}
+
+uint32_t BigEndian(const unsigned char* p, int n) {
+    uint32_t v = 0;
+    for (int i = 0; i < n; ++i) v = (v << 8) | p[i];
+    return v;
+}
+
+std::optional<Vec2> PngSize(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char h[24];
+    if (!in.read(reinterpret_cast<char*>(h), 24)) return {};
+    if (h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {};
+    return Vec2{static_cast<float>(BigEndian(h + 16, 4)), static_cast<float>(BigEndian(h + 20, 4))};
+}
+
+std::optional<Vec2> JpegSize(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto* p = reinterpret_cast<const unsigned char*>(data.data());
+    size_t i = 2, n = data.size();
+    if (n < 4 || p[0] != 0xFF || p[1] != 0xD8) return {};
+    while (i + 9 < n) {
+        if (p[i] != 0xFF) return {};
+        const unsigned char marker = p[i + 1];
+        const size_t len = BigEndian(p + i + 2, 2);
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            return Vec2{static_cast<float>(BigEndian(p + i + 7, 2)), static_cast<float>(BigEndian(p + i + 5, 2))};
+        if (len < 2) return {};
+        i += 2 + len;
+    }
+    return {};
+}
+
+}  // namespace
+
+void Resources::SetRoot(const fs::path& assetsDir) { RootSlot() = assetsDir; }
+const fs::path& Resources::Root() { return RootSlot(); }
+
+std::optional<fs::path> Resources::Find(const std::string& path, std::initializer_list<const char*> extensions) {
+    if (path.empty()) return {};
+    std::error_code ec;
+    for (const char* ext : extensions) {
+        fs::path candidate = Root() / (path + ext);
+        if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
+    return {};
+}
+
+std::optional<fs::path> Resources::FindImage(const std::string& path) {
+    std::error_code ec;
+    if (fs::path(path).is_absolute()) {
+        if (fs::is_regular_file(path, ec)) return fs::path(path);
+        return {};
+    }
+    return Find(path, {".svg", ".png", ".jpg", ".jpeg"});
+}
+
+std::optional<fs::path> Resources::FindFont(const std::string& path) {
+    if (auto own = Find(path, {".ttf", ".otf"})) return own;
+    const std::string file = fs::path(path).filename().string() + ".ttf";
+    std::error_code ec;
+    for (const char* dir : {"/usr/share/fonts/truetype/nanum", "/usr/share/fonts/truetype", "/usr/local/share/fonts"}) {
+        fs::path candidate = fs::path(dir) / file;
+        if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
+    return {};
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+    auto file = Find(path, {".json", ".txt", ""});
+    if (!file) {
+        ReportMissing("text", path);
+        return {};
+    }
+    std::ifstream in(*file, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+std::optional<Vec2> Resources::NativeSize(const std::string& path) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::optional<Vec2>> cache;
+    std::lock_guard lock(mutex);
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    std::optional<Vec2> size;
+    if (auto file = FindImage(path)) {
+        const std::string ext = file->extension().string();
+        if (ext == ".svg") size = SvgSize(*file);
+        else if (ext == ".png") size = PngSize(*file);
+        else size = JpegSize(*file);
+    }
+    cache[path] = size;
+    return size;
+}
+
+void Resources::ReportMissing(const std::string& kind, const std::string& path) {
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    std::lock_guard lock(mutex);
+    if (reported.insert(kind + ":" + path).second) Log::Error("missing " + kind + " '" + path + "' (looked under " + Root().string() + ")");
+}
+
+}  // namespace engine
