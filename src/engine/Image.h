@@ -1,0 +1,36 @@
+#pragma once
+// A picture filling its object's rectangle: a sprite by resource path, tinted by a colour. Images
+// take the pointer unless told not to, transparent ones included (whole-panel touch areas).
+
+#include <string>
+
+#include "engine/Atlas.h"
+#include "engine/Component.h"
+
+namespace engine {
+
+class Image : public ComponentOf<Image> {
+public:
+    const std::string& Sprite() const { return sprite; }
+    void SetSprite(const std::string& path) { sprite = path; }
+    void SetSprite(const Atlas& atlas, const std::string& name) { sprite = atlas.Get(name); }
+    Color GetColor() const { return color; }
+    void SetColor(Color c) { color = c; }
+    void SetTakesHits(bool takes) { hits = takes; }
+    bool TakesHits() const override { return hits; }
+    // Keeps the sprite's proportions inside the rectangle.
+    void SetPreserveAspect(bool keep) { preserveAspect = keep; }
+    // Sizes the rectangle to the sprite's own size (an SVG's declared size); false when unknown.
+    bool SetNativeSize();
+
+    void Draw(Canvas& canvas) override;
+    void Configure(const ComponentData& data) override;
+
+private:
+    std::string sprite;
+    Color color = Color::White();
+    bool hits = true;
+    bool preserveAspect = false;
+};
+
+}  // namespace engine

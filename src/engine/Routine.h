@@ -1,0 +1,93 @@
+#pragma once
+// Timed routines as C++20 coroutines:
+//
+//     Routine Blink() { while (true) { co_await WaitSeconds(0.5); Toggle(); } }
+//     StartRoutine(Blink());
+//
+// `WaitSeconds(t)` resumes on the first frame at which the scaled time accumulated since the wait
+// began reaches t. A wait that follows another without a frame in between starts from the first
+// one's overshoot, so repeating waits do not drift. A wait of zero or less, and `NextFrame()`,
+// resume on the next frame, never at once. Routines resume after the frame's input and before the
+// components' Updates.
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+
+namespace engine {
+
+class Routine {
+public:
+    struct promise_type {
+        enum class Wait { None, Seconds, Frame };
+        Wait wait = Wait::None;
+        double remaining = 0;  // seconds still to wait
+        double carry = 0;      // overshoot of the wait that just ended (<= 0)
+        bool failed = false;
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : handle(h) {}
+    Routine(Routine&& o) noexcept : handle(o.handle) { o.handle = {}; }
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            if (handle) handle.destroy();
+            handle = o.handle;
+            o.handle = {};
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() {
+        if (handle) handle.destroy();
+    }
+
+    // Hands the coroutine over to the scheduler.
+    Handle Release() {
+        Handle h = handle;
+        handle = {};
+        return h;
+    }
+
+private:
+    Handle handle;
+};
+
+struct WaitSeconds {
+    double seconds;
+    explicit WaitSeconds(double s) : seconds(s) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        auto& p = h.promise();
+        p.wait = Routine::promise_type::Wait::Seconds;
+        p.remaining = seconds + p.carry;
+        p.carry = 0;
+    }
+    void await_resume() const noexcept {}
+};
+
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wait = Routine::promise_type::Wait::Frame;
+        h.promise().carry = 0;
+    }
+    void await_resume() const noexcept {}
+};
+
+// Names one started routine; it stays valid (and inert) after the routine ends.
+struct RoutineHandle {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const RoutineHandle&) const = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,302 @@
+#include "engine/SceneLoader.h"
+
+#include <map>
+#include <set>
+
+#include "engine/ComponentData.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SceneSource.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::ordered_json;
+constexpr int kMaxDepth = 64;         // nesting of children in one file
+constexpr int kMaxPrefabDepth = 8;    // templates that start from templates
+
+std::map<std::string, std::shared_ptr<SceneSource>>& Cache() {
+    static std::map<std::string, std::shared_ptr<SceneSource>> cache;
+    return cache;
+}
+
+// Line of each '{' outside strings, in document order.
+std::vector<int> ObjectLines(const std::string& text) {
+    std::vector<int> out;
+    int line = 1;
+    bool inString = false, escaped = false;
+    for (char ch : text) {
+        if (ch == '\n') ++line;
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (ch == '\\') escaped = true;
+            else if (ch == '"') inString = false;
+        } else if (ch == '"') {
+            inString = true;
+        } else if (ch == '{') {
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
+void IndexObjects(const Json& node, SceneSource& src, size_t& next) {
+    if (node.is_object()) {
+        src.lineOf[&node] = next < src.objectLines.size() ? src.objectLines[next] : 0;
+        ++next;
+        for (auto& item : node.items()) IndexObjects(item.value(), src, next);
+    } else if (node.is_array()) {
+        for (auto& e : node) IndexObjects(e, src, next);
+    }
+}
+
+struct PendingConfigure {
+    Component* component;
+    const Json* fields;
+    std::string type;
+};
+
+class Builder {
+public:
+    explicit Builder(std::shared_ptr<SceneSource> s) : src(std::move(s)) {}
+
+    std::unique_ptr<GameObject> Object(const Json& node, int depth, int prefabDepth);
+    void ConfigureAll() {
+        for (auto& p : pending) {
+            ComponentData data(*p.fields, *src, p.component->Object(), p.type);
+            p.component->Configure(data);
+        }
+        pending.clear();
+    }
+    SceneSource& Source() { return *src; }
+
+private:
+    void Error(const Json& node, const std::string& message) const {
+        Log::Error(src->file + ":" + std::to_string(src->Line(node)) + ": " + message);
+    }
+    void KeyError(const Json& node, const std::string& key, const std::string& message) const {
+        Log::Error(src->file + ":" + std::to_string(src->KeyLine(node, key)) + ": " + message);
+    }
+    bool ReadVec(const Json& node, const char* key, Vec2& out, const std::string& where) const;
+    void ApplyFields(const Json& node, GameObject& o, const std::string& where) const;
+
+    std::shared_ptr<SceneSource> src;
+    std::vector<PendingConfigure> pending;
+    std::vector<std::shared_ptr<SceneSource>> keepAlive;
+};
+
+bool Builder::ReadVec(const Json& node, const char* key, Vec2& out, const std::string& where) const {
+    auto it = node.find(key);
+    if (it == node.end()) return false;
+    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
+        KeyError(node, key, "'" + where + "' field '" + key + "': expected [x, y]");
+        return false;
+    }
+    out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    return true;
+}
+
+void Builder::ApplyFields(const Json& node, GameObject& o, const std::string& where) const {
+    static const std::set<std::string> known = {"name", "tag", "active", "anchors", "anchorMin", "anchorMax", "pivot",
+                                                "pos", "size", "scale", "rot", "components", "children", "prefab", "note"};
+    for (auto& item : node.items())
+        if (!known.count(item.key())) KeyError(node, item.key(), "'" + where + "': unknown field '" + item.key() + "'");
+    if (auto it = node.find("tag"); it != node.end()) {
+        if (it->is_string()) o.SetTag(it->get<std::string>());
+        else KeyError(node, "tag", "'" + where + "' field 'tag': expected a text");
+    }
+    if (auto it = node.find("active"); it != node.end()) {
+        if (it->is_boolean()) o.SetActive(it->get<bool>());
+        else KeyError(node, "active", "'" + where + "' field 'active': expected true or false");
+    }
+    Vec2 v;
+    if (ReadVec(node, "anchors", v, where)) o.SetAnchors(v, v);
+    Vec2 min = o.AnchorMin(), max = o.AnchorMax();
+    if (ReadVec(node, "anchorMin", min, where) | ReadVec(node, "anchorMax", max, where)) o.SetAnchors(min, max);
+    if (ReadVec(node, "pivot", v, where)) o.SetPivot(v);
+    if (ReadVec(node, "pos", v, where)) o.SetAnchoredPos(v);
+    if (ReadVec(node, "size", v, where)) o.SetSize(v);
+    if (ReadVec(node, "scale", v, where)) o.SetLocalScale({v.x, v.y, 1});
+    if (auto it = node.find("rot"); it != node.end()) {
+        if (it->is_number()) o.SetRotationZ(it->get<float>());
+        else KeyError(node, "rot", "'" + where + "' field 'rot': expected a number of degrees");
+    }
+}
+
+std::unique_ptr<GameObject> Builder::Object(const Json& node, int depth, int prefabDepth) {
+    if (!node.is_object()) {
+        Error(node, "expected an object, found " + std::string(node.type_name()));
+        return nullptr;
+    }
+    if (depth > kMaxDepth) {
+        Error(node, "objects nest deeper than " + std::to_string(kMaxDepth));
+        return nullptr;
+    }
+    std::unique_ptr<GameObject> o;
+    if (auto it = node.find("prefab"); it != node.end()) {
+        if (!it->is_string()) {
+            KeyError(node, "prefab", "field 'prefab': expected a template path");
+        } else if (prefabDepth >= kMaxPrefabDepth) {
+            KeyError(node, "prefab", "templates nest deeper than " + std::to_string(kMaxPrefabDepth) + " (a template that uses itself?)");
+        } else if (auto inner = SceneLoaderAccess::Load(it->get<std::string>())) {
+            Builder nested(inner);
+            if (!inner->doc.is_object()) {
+                Error(node, "template '" + it->get<std::string>() + "' is not one object");
+            } else if ((o = nested.Object(inner->doc, 0, prefabDepth + 1))) {
+                inner->roots = {o.get()};
+                nested.ConfigureAll();
+                inner->roots.clear();
+            }
+            keepAlive.push_back(inner);
+        }
+    }
+    std::string name = o ? o->Name() : "GameObject";
+    if (auto it = node.find("name"); it != node.end()) {
+        if (it->is_string()) name = it->get<std::string>();
+        else KeyError(node, "name", "field 'name': expected a text");
+    }
+    if (!o) o = std::make_unique<GameObject>(name);
+    o->SetName(name);
+    const std::string where = name;
+    ApplyFields(node, *o, where);
+
+    if (auto it = node.find("components"); it != node.end()) {
+        if (!it->is_array()) KeyError(node, "components", "'" + where + "' field 'components': expected a list");
+        else
+            for (auto& c : *it) {
+                auto type = c.is_object() ? c.find("type") : c.end();
+                if (!c.is_object() || type == c.end() || !type->is_string()) {
+                    Error(c.is_object() ? c : node, "'" + where + "': a component needs a \"type\"");
+                    continue;
+                }
+                const std::string typeName = type->get<std::string>();
+                auto component = ComponentRegistry::Create(typeName);
+                if (!component) {
+                    Error(c, "'" + where + "': unknown component type '" + typeName + "'");
+                    continue;
+                }
+                Component* raw = o->AddComponent(std::move(component));
+                pending.push_back({raw, &c, typeName});
+            }
+    }
+    if (auto it = node.find("children"); it != node.end()) {
+        if (!it->is_array()) KeyError(node, "children", "'" + where + "' field 'children': expected a list");
+        else
+            for (auto& c : *it)
+                if (auto child = Object(c, depth + 1, prefabDepth)) o->AppendChild(std::move(child));
+    }
+    return o;
+}
+
+}  // namespace
+
+std::shared_ptr<SceneSource> SceneLoader::Parse(const std::string& text, const std::string& file) {
+    auto src = std::make_shared<SceneSource>();
+    src->file = file;
+    try {
+        src->doc = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        // Turn the byte offset into a line and column.
+        size_t line = 1, col = 1;
+        for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
+            if (text[i] == '\n') ++line, col = 1;
+            else ++col;
+        }
+        std::string what = e.what();
+        if (auto at = what.find("syntax error"); at != std::string::npos) what = what.substr(at);
+        Log::Error(file + ":" + std::to_string(line) + ":" + std::to_string(col) + ": " + what);
+        return nullptr;
+    }
+    src->objectLines = ObjectLines(text);
+    size_t next = 0;
+    IndexObjects(src->doc, *src, next);
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        src->lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return src;
+}
+
+std::shared_ptr<SceneSource> SceneLoader::LoadFile(const std::string& path, bool cache) {
+    if (cache)
+        if (auto it = Cache().find(path); it != Cache().end()) return it->second;
+    auto file = Resources::Find(path, {".json"});
+    if (!file) {
+        Resources::ReportMissing(path.rfind("scene/", 0) == 0 ? "scene" : "template", path);
+        return nullptr;
+    }
+    auto text = Resources::LoadText(path);
+    if (!text) return nullptr;
+    auto src = Parse(*text, path + ".json");
+    if (src && cache) Cache()[path] = src;
+    return src;
+}
+
+std::shared_ptr<SceneSource> SceneLoaderAccess::Load(const std::string& path) { return SceneLoader::LoadFile(path, true); }
+
+namespace {
+
+std::optional<SceneLoader::Roots> BuildRoots(const std::shared_ptr<SceneSource>& src) {
+    const Json* list = &src->doc;
+    if (src->doc.is_object()) {
+        auto it = src->doc.find("objects");
+        if (it == src->doc.end()) {
+            // One object: a template.
+            Builder b(src);
+            SceneLoader::Roots roots;
+            if (auto o = b.Object(src->doc, 0, 0)) roots.push_back(std::move(o));
+            for (auto& r : roots) src->roots.push_back(r.get());
+            b.ConfigureAll();
+            src->roots.clear();
+            return roots;
+        }
+        list = &*it;
+    }
+    if (!list->is_array()) {
+        Log::Error(src->file + ":" + std::to_string(src->Line(src->doc)) + ": \"objects\" must be a list");
+        return std::nullopt;
+    }
+    Builder b(src);
+    SceneLoader::Roots roots;
+    for (auto& node : *list)
+        if (auto o = b.Object(node, 0, 0)) roots.push_back(std::move(o));
+    for (auto& r : roots) src->roots.push_back(r.get());
+    b.ConfigureAll();
+    src->roots.clear();
+    return roots;
+}
+
+}  // namespace
+
+std::optional<SceneLoader::Roots> SceneLoader::BuildScene(const std::string& name) {
+    auto src = LoadFile("scene/" + name, false);
+    if (!src) return std::nullopt;
+    return BuildRoots(src);
+}
+
+std::unique_ptr<GameObject> SceneLoader::BuildPrefab(const std::string& path) {
+    auto src = LoadFile(path, true);
+    if (!src) return nullptr;
+    if (!src->doc.is_object() || src->doc.contains("objects")) {
+        Log::Error(src->file + ":1: a template must be one object");
+        return nullptr;
+    }
+    auto roots = BuildRoots(src);
+    if (!roots || roots->empty()) return nullptr;
+    return std::move(roots->front());
+}
+
+std::optional<SceneLoader::Roots> SceneLoader::BuildFromText(const std::string& text, const std::string& file) {
+    auto src = Parse(text, file);
+    if (!src) return std::nullopt;
+    return BuildRoots(src);
+}
+
+void SceneLoader::ClearCache() { Cache().clear(); }
+
+}  // namespace engine

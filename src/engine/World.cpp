@@ -1,0 +1,594 @@
+#include "engine/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "engine/BoxCollider.h"
+#include "engine/Canvas.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/SceneLoader.h"
+
+namespace engine {
+namespace {
+
+World* current = nullptr;
+constexpr float kDragThreshold = 10.0f;  // pixels a press may wander before it becomes a drag
+constexpr double kTimeEpsilon = 1e-9;    // accumulated float steps that fall this short still count
+
+struct IdHash {
+    size_t operator()(ObjectId id) const { return (static_cast<size_t>(id.slot) << 32) ^ id.generation; }
+};
+
+}  // namespace
+
+struct World::RoutineEntry {
+    uint64_t id = 0;
+    const Component* owner = nullptr;
+    ObjectId object;
+    Routine::Handle handle;
+    bool dead = false;
+    bool running = false;
+};
+
+struct World::Press {
+    Vec2 start;
+    ObjectId hit;
+    bool dragging = false;
+    ObjectId dragObject;
+    Component* dragTarget = nullptr;
+};
+
+World::World(Vec2 size) : screenSize(size) {
+    RegisterEngineComponents();
+    slots.resize(1);  // slot 0 stays empty so that a zero id is never live
+    current = this;
+}
+
+World::~World() {
+    sceneRoots.clear();
+    survivors.clear();
+    for (auto& r : routines)
+        if (r->handle) r->handle.destroy();
+    if (current == this) current = nullptr;
+}
+
+World& World::Get() { return *current; }
+World* World::Current() { return current; }
+
+// ---------------------------------------------------------------- registry
+
+ObjectId World::Register(GameObject* object) {
+    uint32_t slot;
+    if (!freeSlots.empty()) {
+        slot = freeSlots.back();
+        freeSlots.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(slots.size());
+        slots.push_back({});
+    }
+    slots[slot].object = object;
+    return {slot, slots[slot].generation};
+}
+
+void World::Unregister(ObjectId id) {
+    if (!id || id.slot >= slots.size() || slots[id.slot].generation != id.generation) return;
+    slots[id.slot].object = nullptr;
+    ++slots[id.slot].generation;
+    freeSlots.push_back(id.slot);
+}
+
+GameObject* World::Resolve(ObjectId id) const {
+    if (!id || id.slot >= slots.size() || slots[id.slot].generation != id.generation) return nullptr;
+    return slots[id.slot].object;
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(name);
+    return Adopt(std::move(object), parent);
+}
+
+GameObject* World::Adopt(std::unique_ptr<GameObject> root, GameObject* parent) {
+    GameObject* r = root.get();
+    r->parent = parent;
+    (parent ? parent->children : sceneRoots).push_back(std::move(root));
+    if (!parent || parent->live) {
+        r->SetLive();
+        if (r->ActiveInHierarchy()) r->Activate();
+    }
+    return r;
+}
+
+std::unique_ptr<GameObject> World::CopyTree(const GameObject& from) {
+    auto copy = std::make_unique<GameObject>(from.name);
+    copy->tag = from.tag;
+    copy->activeSelf = from.activeSelf;
+    copy->anchorMin = from.anchorMin;
+    copy->anchorMax = from.anchorMax;
+    copy->pivot = from.pivot;
+    copy->anchoredPos = from.anchoredPos;
+    copy->sizeDelta = from.sizeDelta;
+    copy->scale = from.scale;
+    copy->rotationZ = from.rotationZ;
+    for (auto& c : from.components) copy->AddComponent(c->Clone());
+    for (auto& child : from.children) copy->AppendChild(CopyTree(*child));
+    return copy;
+}
+
+GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
+    std::unique_ptr<GameObject> copy = CopyTree(original);
+    // References inside the copied subtree follow the copy.
+    std::map<ObjectId, ObjectId> copyOf;
+    auto from = const_cast<GameObject&>(original).Descendants();
+    auto to = copy->Descendants();
+    for (size_t i = 0; i < from.size() && i < to.size(); ++i) copyOf[from[i]->id] = to[i]->id;
+    const auto map = [&copyOf](ObjectId id) {
+        auto it = copyOf.find(id);
+        return it == copyOf.end() ? id : it->second;
+    };
+    for (GameObject* o : to)
+        for (auto& c : o->components) c->RemapObjects(map);
+    copy->SetName(original.Name() + "(Clone)");
+    return Adopt(std::move(copy), parent);
+}
+
+GameObject* World::Instantiate(const std::string& prefabPath, GameObject* parent) {
+    std::unique_ptr<GameObject> built = SceneLoader::BuildPrefab(prefabPath);
+    if (!built) return nullptr;
+    built->SetName(built->Name() + "(Clone)");
+    return Adopt(std::move(built), parent);
+}
+
+void World::Destroy(GameObject* object) {
+    if (!object || object->destroying) return;
+    object->destroying = true;
+    destroyQueue.push_back(object->id);
+}
+
+void World::KeepAcrossLoads(GameObject* object) {
+    if (!object) return;
+    if (object->parent) object->SetParent(nullptr, true);
+    auto it = std::find_if(sceneRoots.begin(), sceneRoots.end(), [object](auto& p) { return p.get() == object; });
+    if (it == sceneRoots.end()) return;
+    survivors.push_back(std::move(*it));
+    sceneRoots.erase(it);
+}
+
+std::vector<std::unique_ptr<GameObject>>* World::OwnerList(GameObject* root) {
+    for (auto* list : {&sceneRoots, &survivors})
+        for (auto& p : *list)
+            if (p.get() == root) return list;
+    return nullptr;
+}
+
+std::vector<GameObject*> World::Roots() const {
+    std::vector<GameObject*> out;
+    for (auto& r : sceneRoots) out.push_back(r.get());
+    for (auto& r : survivors) out.push_back(r.get());
+    return out;
+}
+
+GameObject* World::FindPath(std::string_view path) const {
+    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (GameObject* r : Roots()) {
+        if (r->Name() != rootName) continue;
+        if (slash == std::string_view::npos) return r;
+        if (GameObject* found = r->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(const std::string& tag) const {
+    for (GameObject* r : Roots())
+        for (GameObject* o : r->Descendants())
+            if (o->Tag() == tag && o->ActiveInHierarchy()) return o;
+    return nullptr;
+}
+
+GameObject* World::FindGlobal(const std::string& name) const {
+    GameObject* first = nullptr;
+    for (GameObject* r : Roots())
+        for (GameObject* o : r->Descendants()) {
+            if (o->Name() != name) continue;
+            if (!first) first = o;
+            else {
+                Log::Error("two objects are named '" + name + "': '" + first->Path() + "' and '" + o->Path() + "'");
+                return first;
+            }
+        }
+    return first;
+}
+
+// ---------------------------------------------------------------- scenes
+
+void World::LoadScene(const std::string& name) { pendingScene = name; }
+
+bool World::LoadSceneNow(const std::string& name) {
+    auto built = SceneLoader::BuildScene(name);
+    if (!built) return false;
+    ClearScene();
+    sceneName = name;
+    for (auto& root : *built) Adopt(std::move(root), nullptr);
+    return true;
+}
+
+void World::ClearScene() {
+    std::vector<ObjectId> ids;
+    for (auto& r : sceneRoots) ids.push_back(r->id);
+    for (ObjectId id : ids)
+        if (GameObject* o = Resolve(id)) DestroyNow(o);
+}
+
+// ---------------------------------------------------------------- frame
+
+void World::Step(double dt) {
+    unscaledDelta = dt;
+    deltaTime = dt * timeScale;
+    scaledTime += deltaTime;
+    ++frameCount;
+    RunPosts();
+    RunStarts();
+    RunInput();
+    RunRoutines();
+    RunUpdates();
+    RunTriggers();
+    FlushDestroyQueue();
+    if (!pendingScene.empty()) {
+        std::string name;
+        name.swap(pendingScene);
+        LoadSceneNow(name);
+    }
+    Prefs::Flush();
+}
+
+void World::RunPosts() {
+    std::vector<std::pair<std::function<void()>, ObjectId>> due;
+    {
+        std::lock_guard lock(postMutex);
+        due.swap(posts);
+    }
+    for (auto& [fn, owner] : due) {
+        if (owner && !Resolve(owner)) continue;
+        fn();
+    }
+}
+
+void World::PostToMain(std::function<void()> fn, ObjectId owner) {
+    std::lock_guard lock(postMutex);
+    posts.emplace_back(std::move(fn), owner);
+}
+
+void World::QueueStart(Component& component) { startQueue.emplace_back(component.Object().id, &component); }
+
+void World::RunStarts() {
+    std::vector<std::pair<ObjectId, Component*>> due;
+    due.swap(startQueue);
+    for (auto& [id, c] : due) {
+        GameObject* o = Resolve(id);
+        if (!o || !o->ActiveInHierarchy() || c->started || !c->enabled) continue;
+        c->started = true;
+        c->Start();
+    }
+}
+
+void World::RunUpdates() {
+    std::vector<std::pair<ObjectId, Component*>> all;
+    for (GameObject* r : Roots()) {
+        if (!r->ActiveSelf()) continue;
+        std::vector<GameObject*> stack{r};
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            for (auto& c : o->components) all.emplace_back(o->id, c.get());
+            for (auto it = o->children.rbegin(); it != o->children.rend(); ++it)
+                if ((*it)->activeSelf) stack.push_back(it->get());
+        }
+    }
+    for (auto& [id, c] : all) {
+        GameObject* o = Resolve(id);
+        if (!o || !o->ActiveInHierarchy() || !c->started || !c->enabled) continue;
+        c->Update();
+    }
+}
+
+void World::FlushDestroyQueue() {
+    // Handlers run here may queue more objects; they go in the same flush.
+    for (size_t i = 0; i < destroyQueue.size(); ++i)
+        if (GameObject* o = Resolve(destroyQueue[i])) DestroyNow(o);
+    destroyQueue.clear();
+}
+
+void World::DestroyNow(GameObject* object) {
+    const ObjectId id = object->id;
+    object->destroying = true;
+    if (object->live && object->ActiveInHierarchy()) object->Deactivate();
+    KillRoutinesBelow(*object);
+    std::vector<std::pair<ObjectId, Component*>> dying;
+    for (GameObject* o : object->Descendants())
+        for (auto& c : o->components)
+            if (c->awoken) dying.emplace_back(o->id, c.get());
+    for (auto& [oid, c] : dying)
+        if (Resolve(oid)) c->OnDestroy();
+    GameObject* o = Resolve(id);
+    if (!o) return;
+    auto* list = o->parent ? &o->parent->children : OwnerList(o);
+    if (!list) return;
+    auto it = std::find_if(list->begin(), list->end(), [o](auto& p) { return p.get() == o; });
+    if (it != list->end()) list->erase(it);
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
+    GameObject* o = owner.ObjectPtr();
+    if (!o || !o->ActiveInHierarchy()) {
+        Log::Warning("a routine was not started: '" + (o ? o->Path() : std::string("?")) + "' is hidden");
+        return {};
+    }
+    Routine::Handle h = routine.Release();
+    if (!h) return {};
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->id = nextRoutineId++;
+    entry->owner = &owner;
+    entry->object = o->id;
+    entry->handle = h;
+    RoutineEntry& e = *entry;
+    routines.push_back(std::move(entry));
+    Resume(e);
+    return {e.id};
+}
+
+void World::Resume(RoutineEntry& e) {
+    e.running = true;
+    e.handle.resume();
+    e.running = false;
+    if (e.handle.done() || e.dead) {
+        e.handle.destroy();
+        e.handle = {};
+        e.dead = true;
+    }
+}
+
+namespace {
+
+void Kill(auto& e) {
+    if (e.dead) return;
+    e.dead = true;
+    // A routine cannot be torn down while it runs; Resume does that when it yields.
+    if (!e.running && e.handle) {
+        e.handle.destroy();
+        e.handle = {};
+    }
+}
+
+}  // namespace
+
+void World::StopRoutine(RoutineHandle handle) {
+    if (!handle) return;
+    for (auto& e : routines)
+        if (e->id == handle.id) Kill(*e);
+}
+
+void World::StopAllRoutines(const Component& owner) {
+    for (auto& e : routines)
+        if (e->owner == &owner) Kill(*e);
+}
+
+void World::KillRoutinesBelow(GameObject& object) {
+    if (routines.empty()) return;
+    std::unordered_set<ObjectId, IdHash> below;
+    for (GameObject* o : object.Descendants()) below.insert(o->id);
+    for (auto& e : routines)
+        if (!e->dead && below.count(e->object)) Kill(*e);
+}
+
+size_t World::RoutineCount() const {
+    return static_cast<size_t>(std::count_if(routines.begin(), routines.end(), [](auto& e) { return !e->dead; }));
+}
+
+void World::RunRoutines() {
+    const size_t count = routines.size();  // routines started while these run wait for the next frame
+    for (size_t i = 0; i < count; ++i) {
+        RoutineEntry& e = *routines[i];
+        if (e.dead) continue;
+        GameObject* o = Resolve(e.object);
+        if (!o || !o->ActiveInHierarchy()) {
+            Kill(e);
+            continue;
+        }
+        auto& p = e.handle.promise();
+        if (p.wait == Routine::promise_type::Wait::Seconds) {
+            p.remaining -= deltaTime;
+            if (p.remaining > kTimeEpsilon) continue;
+            p.carry = std::min(p.remaining, 0.0);
+        } else {
+            p.carry = 0;
+        }
+        p.wait = Routine::promise_type::Wait::None;
+        Resume(e);
+    }
+    std::erase_if(routines, [](auto& e) { return e->dead && !e->running; });
+}
+
+// ---------------------------------------------------------------- input
+
+void World::PointerDown(Vec2 pos) { pointerEvents.push_back({PointerEvent::Kind::Down, pos}); }
+void World::PointerMove(Vec2 pos) { pointerEvents.push_back({PointerEvent::Kind::Move, pos}); }
+void World::PointerUp(Vec2 pos) { pointerEvents.push_back({PointerEvent::Kind::Up, pos}); }
+
+namespace {
+
+// Offers the click to the hit object's components, then its ancestors', until one takes it.
+void DeliverClick(GameObject& hit) {
+    const ObjectId hitId = hit.Id();
+    for (GameObject* o = &hit; o; o = o->Parent()) {
+        const ObjectId oid = o->Id();
+        for (size_t i = 0; i < o->Components().size(); ++i) {
+            if (!hitId.Get() || !oid.Get()) return;
+            if (o->Components()[i]->OnClick(hit)) return;
+        }
+    }
+}
+
+}  // namespace
+
+void World::RunInput() {
+    std::vector<PointerEvent> events;
+    events.swap(pointerEvents);
+    for (const PointerEvent& ev : events) {
+        switch (ev.kind) {
+            case PointerEvent::Kind::Down: {
+                press = std::make_unique<Press>();
+                press->start = ev.pos;
+                if (GameObject* hit = HitTest(ev.pos)) press->hit = hit->id;
+                break;
+            }
+            case PointerEvent::Kind::Move: {
+                if (!press) break;
+                if (!press->dragging) {
+                    const Vec2 d = ev.pos - press->start;
+                    if (std::hypot(d.x, d.y) < kDragThreshold) break;
+                    press->dragging = true;
+                    for (GameObject* o = Resolve(press->hit); o && !press->dragTarget; o = o->parent)
+                        for (auto& c : o->components)
+                            if (c->OnBeginDrag(ev.pos)) {
+                                press->dragObject = o->id;
+                                press->dragTarget = c.get();
+                                break;
+                            }
+                } else if (press->dragTarget && Resolve(press->dragObject)) {
+                    press->dragTarget->OnDrag(ev.pos);
+                }
+                break;
+            }
+            case PointerEvent::Kind::Up: {
+                if (!press) break;
+                std::unique_ptr<Press> p = std::move(press);
+                if (p->dragging) {
+                    if (p->dragTarget && Resolve(p->dragObject)) p->dragTarget->OnEndDrag(ev.pos);
+                    break;
+                }
+                GameObject* down = Resolve(p->hit);
+                if (down && HitTest(ev.pos) == down) DeliverClick(*down);
+                break;
+            }
+        }
+    }
+}
+
+GameObject* World::HitTestTree(GameObject& object, Vec2 pos) const {
+    if (!object.activeSelf) return nullptr;
+    const Affine toLocal = object.LocalToWorld().Inverse();
+    const bool inside = object.LocalRect().Contains(toLocal.Apply(pos));
+    bool clips = false, takes = false;
+    for (auto& c : object.components) {
+        clips = clips || c->ClipsChildren();
+        takes = takes || c->TakesHits();
+    }
+    if (!clips || inside)
+        for (auto it = object.children.rbegin(); it != object.children.rend(); ++it)
+            if (GameObject* hit = HitTestTree(**it, pos)) return hit;
+    return takes && inside ? &object : nullptr;
+}
+
+GameObject* World::HitTest(Vec2 pos) const {
+    for (auto it = survivors.rbegin(); it != survivors.rend(); ++it)
+        if (GameObject* hit = HitTestTree(**it, pos)) return hit;
+    for (auto it = sceneRoots.rbegin(); it != sceneRoots.rend(); ++it)
+        if (GameObject* hit = HitTestTree(**it, pos)) return hit;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- triggers
+
+void World::RunTriggers() {
+    struct Box {
+        ObjectId id;
+        Rect rect;
+    };
+    std::vector<Box> boxes;
+    for (GameObject* r : Roots())
+        for (GameObject* o : r->Descendants())
+            if (o->ActiveInHierarchy())
+                if (auto* box = o->GetComponent<BoxCollider>()) boxes.push_back({o->id, box->WorldBox()});
+
+    std::set<std::pair<ObjectId, ObjectId>> now;
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            if (boxes[i].rect.Overlaps(boxes[j].rect))
+                now.insert(std::minmax(boxes[i].id, boxes[j].id));
+
+    enum class Kind { Enter, Stay, Exit };
+    auto send = [this](ObjectId to, ObjectId other, Kind kind) {
+        GameObject* a = Resolve(to);
+        GameObject* b = Resolve(other);
+        if (!a || !b || !a->ActiveInHierarchy()) return;
+        for (size_t i = 0; i < a->components.size(); ++i) {
+            if (!Resolve(to) || !Resolve(other)) return;
+            Component* c = a->components[i].get();
+            if (kind == Kind::Enter) c->OnTriggerEnter(*b);
+            else if (kind == Kind::Stay) c->OnTriggerStay(*b);
+            else c->OnTriggerExit(*b);
+        }
+    };
+    for (auto& pair : overlaps)
+        if (!now.count(pair)) {
+            send(pair.first, pair.second, Kind::Exit);
+            send(pair.second, pair.first, Kind::Exit);
+        }
+    const auto before = std::move(overlaps);
+    for (auto& pair : now) {
+        const Kind kind = before.count(pair) ? Kind::Stay : Kind::Enter;
+        send(pair.first, pair.second, kind);
+        send(pair.second, pair.first, kind);
+    }
+    overlaps = std::move(now);
+}
+
+// ---------------------------------------------------------------- application
+
+void World::ForEachActiveComponent(const std::function<void(Component&)>& fn) {
+    std::vector<std::pair<ObjectId, Component*>> all;
+    for (GameObject* r : Roots())
+        for (GameObject* o : r->Descendants())
+            if (o->ActiveInHierarchy())
+                for (auto& c : o->components) all.emplace_back(o->id, c.get());
+    for (auto& [id, c] : all)
+        if (Resolve(id)) fn(*c);
+}
+
+void World::NotifyPause(bool paused) {
+    ForEachActiveComponent([paused](Component& c) { c.OnAppPause(paused); });
+    Prefs::Flush();
+}
+
+void World::NotifyQuit() {
+    ForEachActiveComponent([](Component& c) { c.OnAppQuit(); });
+    Prefs::Flush();
+}
+
+// ---------------------------------------------------------------- drawing
+
+void World::Render(Canvas& canvas) {
+    for (GameObject* r : Roots()) DrawTree(canvas, *r);
+}
+
+void World::DrawTree(Canvas& canvas, GameObject& object) {
+    if (!object.activeSelf) return;
+    bool clips = false;
+    for (auto& c : object.components) {
+        c->Draw(canvas);
+        clips = clips || c->ClipsChildren();
+    }
+    if (clips) canvas.PushClip(object.WorldRect());
+    for (auto& child : object.children) DrawTree(canvas, *child);
+    if (clips) canvas.PopClip();
+}
+
+}  // namespace engine
