@@ -1,6 +1,3 @@
-#include <cstdio>
+#include "app/Game.h"
 
-int main() {
-    std::puts("berrycafe: starting");
-    return 0;
-}
+int main(int argc, char** argv) { return app::Game::Main(argc, argv); }

@@ -1,0 +1,83 @@
+#include "app/AppOptions.h"
+
+#include <cstdlib>
+
+#include "engine/DateTime.h"
+
+namespace app {
+
+std::string AppOptions::Usage() {
+    return "usage: berrycafe [options]\n"
+           "  --headless            run without a window (needs --script)\n"
+           "  --script FILE         play a driver script (see README)\n"
+           "  --data DIR            the data folder for saves and preferences\n"
+           "                        (default: $XDG_DATA_HOME/berrycafe or ~/.local/share/berrycafe)\n"
+           "  --assets DIR          the game's assets folder (default: found beside the binary)\n"
+           "  --scene NAME          start at this scene instead of the first one\n"
+           "  --clock DATE-TIME     fix the clock at this local time, e.g. 2026-12-23T10:00:00;\n"
+           "                        it then moves with the game's frames\n"
+           "  --seed N              seed the random draws\n"
+           "  --step SECONDS        frame length when headless (default 1/60)\n"
+           "  --help                show this text\n";
+}
+
+std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    AppOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
+        } else if (a == "--data") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(o.assetsDir)) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--clock") {
+            if (!value(v)) return std::nullopt;
+            if (!engine::DateTime::Parse(v)) {
+                error = "--clock takes a date-time like 2026-12-23T10:00:00, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.clock = v;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            char* end = nullptr;
+            const unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || *end != '\0' || v[0] == '-') {
+                error = "--seed takes a whole number, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.seed = n;
+        } else if (a == "--step") {
+            if (!value(v)) return std::nullopt;
+            char* end = nullptr;
+            o.step = std::strtod(v.c_str(), &end);
+            if (*end != '\0' || !(o.step > 0 && o.step <= 1)) {
+                error = "--step takes seconds between 0 and 1, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    if (o.headless && o.script.empty() && !o.help) {
+        error = "--headless needs --script FILE";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,259 @@
+#include "app/ScriptDriver.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "engine/Backend.h"
+#include "engine/Clock.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+
+namespace app {
+namespace {
+
+// Splits off one word (or a quoted run) from the front of `rest`.
+bool NextWord(std::string& rest, std::string& word) {
+    size_t i = rest.find_first_not_of(" \t");
+    if (i == std::string::npos) return false;
+    if (rest[i] == '"') {
+        const size_t end = rest.find('"', i + 1);
+        if (end == std::string::npos) return false;
+        word = rest.substr(i + 1, end - i - 1);
+        rest = rest.substr(end + 1);
+        return true;
+    }
+    size_t end = rest.find_first_of(" \t", i);
+    word = rest.substr(i, end == std::string::npos ? std::string::npos : end - i);
+    rest = end == std::string::npos ? std::string() : rest.substr(end);
+    return true;
+}
+
+bool IsNumber(const std::string& s, bool integer) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    if (integer) std::strtol(s.c_str(), &end, 10);
+    else std::strtod(s.c_str(), &end);
+    return end && *end == '\0';
+}
+
+std::string Unescape(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+std::string Escape(const std::string& s) {
+    std::string out;
+    for (char c : s) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return out;
+}
+
+void PrintTree(std::ostream& out, engine::GameObject& o, int depth) {
+    out << std::string(static_cast<size_t>(depth) * 2, ' ') << o.Name();
+    if (!o.ActiveSelf()) out << " (inactive)";
+    if (o.Tag() != "Untagged") out << " [" << o.Tag() << "]";
+    if (auto* t = o.GetComponent<engine::Text>()) out << " \"" << Escape(t->GetText()) << "\"";
+    out << "\n";
+    for (int i = 0; i < o.ChildCount(); ++i) PrintTree(out, *o.Child(i), depth + 1);
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(engine::World& w, engine::Backend* b, double s) : world(w), backend(b), step(s) {}
+
+bool ScriptDriver::Load(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot open the script";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return LoadText(text.str(), path, error);
+}
+
+bool ScriptDriver::LoadText(const std::string& text, const std::string& path, std::string& error) {
+    file = path;
+    commands.clear();
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string rest = line, name;
+        if (!NextWord(rest, name) || name[0] == '#') continue;
+        Command c{number, name, {}};
+        auto fail = [&](const std::string& why) {
+            error = path + ":" + std::to_string(number) + ": " + why;
+            return false;
+        };
+        auto words = [&](size_t n) {
+            std::string w;
+            for (size_t i = 0; i < n; ++i) {
+                if (!NextWord(rest, w)) return false;
+                c.args.push_back(w);
+            }
+            std::string extra;
+            return !NextWord(rest, extra);
+        };
+        if (name == "wait") {
+            if (!words(1) || !IsNumber(c.args[0], false) || std::strtod(c.args[0].c_str(), nullptr) < 0)
+                return fail("wait takes seconds, e.g. 'wait 1.5'");
+        } else if (name == "frames") {
+            if (!words(1) || !IsNumber(c.args[0], true) || std::atoi(c.args[0].c_str()) < 0)
+                return fail("frames takes a count, e.g. 'frames 10'");
+        } else if (name == "tap" || name == "expect-active" || name == "expect-inactive") {
+            if (!words(1)) return fail(name + " takes an object path");
+        } else if (name == "drag") {
+            if (!words(3) || !IsNumber(c.args[1], false) || !IsNumber(c.args[2], false))
+                return fail("drag takes a path and two distances, e.g. 'drag Canvas/Thing 200 -50'");
+        } else if (name == "back" || name == "tree" || name == "quit") {
+            if (!words(0)) return fail(name + " takes nothing after it");
+        } else if (name == "clock") {
+            if (!words(1) || !engine::DateTime::Parse(c.args[0])) return fail("clock takes a date-time, e.g. 'clock 2026-12-23T10:00:00'");
+        } else if (name == "shot") {
+            if (!words(1)) return fail("shot takes a PNG file name");
+        } else if (name == "expect-text") {
+            std::string path;
+            if (!NextWord(rest, path)) return fail("expect-text takes a path and the text");
+            c.args.push_back(path);
+            // The text is the rest of the line after one separating space, spaces kept.
+            c.args.push_back(Unescape(rest.empty() ? std::string() : rest.substr(1)));
+        } else {
+            return fail("unknown command '" + name + "'");
+        }
+        commands.push_back(std::move(c));
+    }
+    return true;
+}
+
+std::string ScriptDriver::Where(const Command& c) const { return file + ":" + std::to_string(c.line) + ": " + c.name; }
+
+void ScriptDriver::Frame() {
+    world.Step(step);
+    if (engine::Clock::IsFixed()) engine::Clock::Advance(engine::TimeSpan::FromSeconds(step));
+    if (backend) {
+        world.Render(backend->GetCanvas());
+        backend->Present();
+    }
+}
+
+int ScriptDriver::Run(std::ostream& out, std::ostream& err) {
+    for (const Command& c : commands) {
+        const int status = Execute(c, out, err);
+        if (status < 0) return kPassed;  // quit
+        if (status != kPassed) return status;
+        if (world.QuitRequested()) return kPassed;
+    }
+    return kPassed;
+}
+
+int ScriptDriver::Execute(const Command& c, std::ostream& out, std::ostream& err) {
+    auto find = [&](const std::string& path) -> engine::GameObject* {
+        engine::GameObject* o = world.FindPath(path);
+        if (!o) err << Where(c) << ": no object at '" << path << "'\n";
+        return o;
+    };
+    if (c.name == "wait" || c.name == "frames") {
+        const long n = c.name == "frames" ? std::atol(c.args[0].c_str())
+                                          : std::lround(std::strtod(c.args[0].c_str(), nullptr) / step);
+        for (long i = 0; i < n && !world.QuitRequested(); ++i) Frame();
+        return kPassed;
+    }
+    if (c.name == "tap" || c.name == "drag") {
+        engine::GameObject* o = find(c.args[0]);
+        if (!o) return kScriptError;
+        if (!o->ActiveInHierarchy()) {
+            err << Where(c) << ": '" << c.args[0] << "' is hidden\n";
+            return kExpectationFailed;
+        }
+        const engine::Vec2 at = o->WorldRect().Center();
+        engine::GameObject* hit = world.HitTest(at);
+        if (!hit || (hit != o && !hit->IsAncestorOf(*o) && !o->IsAncestorOf(*hit))) {
+            err << Where(c) << ": '" << c.args[0] << "' cannot be touched: "
+                << (hit ? "'" + hit->Path() + "' is in front of it" : std::string("it takes no touches")) << "\n";
+            return kExpectationFailed;
+        }
+        world.PointerDown(at);
+        if (c.name == "drag") {
+            const engine::Vec2 d{std::strtof(c.args[1].c_str(), nullptr), std::strtof(c.args[2].c_str(), nullptr)};
+            constexpr int kSteps = 10;
+            Frame();
+            for (int i = 1; i <= kSteps; ++i) {
+                world.PointerMove(at + d * (static_cast<float>(i) / kSteps));
+                Frame();
+            }
+            world.PointerUp(at + d);
+        } else {
+            world.PointerUp(at);
+        }
+        Frame();
+        return kPassed;
+    }
+    if (c.name == "back") {
+        world.SetBackHeld(true);
+        Frame();
+        world.SetBackHeld(false);
+        return kPassed;
+    }
+    if (c.name == "clock") {
+        engine::Clock::SetFixed(*engine::DateTime::Parse(c.args[0]));
+        return kPassed;
+    }
+    if (c.name == "shot") {
+        if (!backend) {
+            err << Where(c) << ": no renderer to take a screenshot with\n";
+            return kScriptError;
+        }
+        world.Render(backend->GetCanvas());
+        if (!backend->SaveScreenshot(c.args[0])) {
+            err << Where(c) << ": could not write '" << c.args[0] << "'\n";
+            return kScriptError;
+        }
+        out << "shot " << c.args[0] << "\n";
+        return kPassed;
+    }
+    if (c.name == "expect-text") {
+        engine::GameObject* o = find(c.args[0]);
+        if (!o) return kScriptError;
+        auto* text = o->GetComponent<engine::Text>();
+        if (!text) {
+            err << Where(c) << ": '" << c.args[0] << "' has no text\n";
+            return kExpectationFailed;
+        }
+        if (text->GetText() != c.args[1]) {
+            err << Where(c) << ": '" << c.args[0] << "' shows \"" << Escape(text->GetText()) << "\", expected \"" << Escape(c.args[1])
+                << "\"\n";
+            return kExpectationFailed;
+        }
+        return kPassed;
+    }
+    if (c.name == "expect-active" || c.name == "expect-inactive") {
+        engine::GameObject* o = find(c.args[0]);
+        if (!o) return kScriptError;
+        const bool want = c.name == "expect-active";
+        if (o->ActiveInHierarchy() != want) {
+            err << Where(c) << ": '" << c.args[0] << "' is " << (want ? "hidden" : "shown") << "\n";
+            return kExpectationFailed;
+        }
+        return kPassed;
+    }
+    if (c.name == "tree") {
+        for (engine::GameObject* r : world.Roots()) PrintTree(out, *r, 0);
+        return kPassed;
+    }
+    return -1;  // quit
+}
+
+}  // namespace app

@@ -1,0 +1,14 @@
+#include "ui/UiComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "ui/Movement.h"
+#include "ui/TouchGone.h"
+
+namespace ui {
+
+void RegisterComponents() {
+    engine::ComponentRegistry::Register<Movement>("Movement").Method("Pause", &Movement::Pause).Method("Play", &Movement::Play);
+    engine::ComponentRegistry::Register<TouchGone>("TouchGone");
+}
+
+}  // namespace ui
