@@ -98,19 +98,9 @@ SDL_Texture* ImageCache::Placeholder() {
     return placeholder.get();
 }
 
-SDL_Texture* ImageCache::White() {
-    if (white) return white.get();
-    SurfacePtr dot(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!dot) return nullptr;
-    *static_cast<uint32_t*>(dot->pixels) = 0xFFFFFFFFu;
-    white.reset(Upload(std::move(dot)));
-    return white.get();
-}
-
 void ImageCache::Clear() {
     textures.Clear();
     placeholder.reset();
-    white.reset();
 }
 
 }  // namespace engine::sdl

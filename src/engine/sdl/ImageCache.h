@@ -21,8 +21,6 @@ public:
     SDL_Texture* Get(const std::string& sprite, int w, int h);
     // A magenta tile with a dark cross that stands in for a missing picture.
     SDL_Texture* Placeholder();
-    // One white pixel, tinted to draw plain boxes.
-    SDL_Texture* White();
     // Forgets every texture (the renderer lost them); failures stay remembered.
     void Clear();
 
@@ -36,7 +34,7 @@ private:
     SDL_Renderer* renderer;
     TextureCache textures;
     std::unordered_map<std::string, std::optional<std::filesystem::path>> files;  // sprite -> file; empty when unusable
-    TexturePtr placeholder, white;
+    TexturePtr placeholder;
     int decodes = 0;
 };
 

@@ -18,7 +18,9 @@ SDL_FRect SnapToPixels(const SDL_FRect& r) {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Vec2 size, SdlTextMetrics& metrics)
-    : renderer(renderer), size(size), images(renderer), text(renderer, metrics) {}
+    : renderer(renderer), size(size), images(renderer), text(renderer, metrics) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
 
 SDL_FRect SdlCanvas::ToScreen(const Rect& rect) const { return {rect.x, size.y - (rect.y + rect.h), rect.w, rect.h}; }
 
@@ -34,6 +36,25 @@ void SdlCanvas::Blit(SDL_Texture* texture, const SDL_FRect& dst, float rotationD
     SDL_SetTextureAlphaMod(texture, tint.a);
     // SDL turns clockwise on its y-down screen; ours turns counter-clockwise with y up.
     SDL_RenderCopyExF(renderer, texture, nullptr, &dst, -rotationDeg, pivot, flip);
+}
+
+void SdlCanvas::FillBox(const SDL_FRect& dst, float rotationDeg, Color color) {
+    if (!Turned(rotationDeg)) {
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer, &dst);
+        return;
+    }
+    // Corners turned about the centre; on SDL's y-down screen a counter-clockwise turn is negative.
+    const float r = -rotationDeg * 3.14159265358979f / 180.0f;
+    const float cs = std::cos(r), sn = std::sin(r);
+    const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+    const SDL_Color tint{color.r, color.g, color.b, color.a};
+    SDL_Vertex corners[4];
+    const float dx[4] = {-dst.w / 2, dst.w / 2, dst.w / 2, -dst.w / 2};
+    const float dy[4] = {-dst.h / 2, -dst.h / 2, dst.h / 2, dst.h / 2};
+    for (int i = 0; i < 4; ++i) corners[i] = {{cx + dx[i] * cs - dy[i] * sn, cy + dx[i] * sn + dy[i] * cs}, tint, {0, 0}};
+    const int triangles[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, nullptr, corners, 4, triangles, 6);
 }
 
 void SdlCanvas::DrawImage(const ImageDraw& image) {
@@ -54,18 +75,17 @@ void SdlCanvas::DrawImage(const ImageDraw& image) {
     if (!Turned(image.rotationDeg)) dst = SnapToPixels(dst);
     if (dst.w <= 0 || dst.h <= 0) return;
 
-    SDL_Texture* texture = nullptr;
-    Color tint = image.color;
     if (image.sprite.empty()) {
-        texture = images.White();
-    } else {
-        const int w = std::max(1, static_cast<int>(std::lround(dst.w)));
-        const int h = std::max(1, static_cast<int>(std::lround(dst.h)));
-        texture = images.Get(image.sprite, w, h);
-        if (!texture) {
-            texture = images.Placeholder();
-            tint = {255, 255, 255, image.color.a};
-        }
+        FillBox(dst, image.rotationDeg, image.color);
+        return;
+    }
+    const int w = std::max(1, static_cast<int>(std::lround(dst.w)));
+    const int h = std::max(1, static_cast<int>(std::lround(dst.h)));
+    Color tint = image.color;
+    SDL_Texture* texture = images.Get(image.sprite, w, h);
+    if (!texture) {
+        texture = images.Placeholder();
+        tint = {255, 255, 255, image.color.a};
     }
     if (texture) Blit(texture, dst, image.rotationDeg, nullptr, static_cast<SDL_RendererFlip>(flip), tint);
 }

@@ -34,6 +34,7 @@ public:
 
 private:
     SDL_FRect ToScreen(const Rect& rect) const;
+    void FillBox(const SDL_FRect& dst, float rotationDeg, Color color);
     void Blit(SDL_Texture* texture, const SDL_FRect& dst, float rotationDeg, const SDL_FPoint* pivot, SDL_RendererFlip flip, Color tint);
     bool ClippedAway() const { return !clips.empty() && !clips.back(); }
     void ApplyClip();
