@@ -1,0 +1,106 @@
+#include "engine/sdl/ImageCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL_image.h>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr size_t kImageBudgetBytes = 256u << 20;
+constexpr size_t kImageBudgetEntries = 2048;
+constexpr int kMaxRasterSide = 4096;
+
+bool IsSvg(const std::filesystem::path& file) {
+    std::string ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext == ".svg";
+}
+
+SurfacePtr RasteriseSvg(const std::filesystem::path& file, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+    if (!rw) return nullptr;
+    SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, w, h));
+    SDL_RWclose(rw);
+    return surface;
+}
+
+}  // namespace
+
+ImageCache::ImageCache(SDL_Renderer* renderer) : renderer(renderer), textures(kImageBudgetBytes, kImageBudgetEntries) {}
+
+SurfacePtr ImageCache::Decode(const std::filesystem::path& file, int w, int h) {
+    ++decodes;
+    if (!IsSvg(file)) return SurfacePtr(IMG_Load(file.string().c_str()));
+    SurfacePtr surface = RasteriseSvg(file, w, h);
+    // SDL_image keeps the picture's proportions inside the asked size. Drawn at other proportions,
+    // rasterise it large enough to cover both sides so neither is stretched up.
+    if (surface && (std::abs(surface->w - w) > 1 || std::abs(surface->h - h) > 1)) {
+        const double k = std::max(static_cast<double>(w) / surface->w, static_cast<double>(h) / surface->h);
+        const int cw = std::min(kMaxRasterSide, static_cast<int>(std::ceil(surface->w * k)));
+        const int ch = std::min(kMaxRasterSide, static_cast<int>(std::ceil(surface->h * k)));
+        if (SurfacePtr larger = RasteriseSvg(file, cw, ch)) surface = std::move(larger);
+    }
+    return surface;
+}
+
+SDL_Texture* ImageCache::Upload(SurfacePtr surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface.get());
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+SDL_Texture* ImageCache::Get(const std::string& sprite, int w, int h) {
+    auto fileIt = files.find(sprite);
+    if (fileIt == files.end()) {
+        fileIt = files.emplace(sprite, Resources::FindImage(sprite)).first;
+        if (!fileIt->second) Resources::ReportMissing("sprite", sprite);
+    }
+    if (!fileIt->second) return nullptr;
+    const std::filesystem::path& file = *fileIt->second;
+
+    w = std::clamp(w, 1, kMaxRasterSide);
+    h = std::clamp(h, 1, kMaxRasterSide);
+    const bool svg = IsSvg(file);
+    const std::string key = svg ? file.string() + "|" + std::to_string(w) + "x" + std::to_string(h) : file.string();
+    if (SDL_Texture* cached = textures.Find(key)) return cached;
+
+    SurfacePtr surface = Decode(file, w, h);
+    TexturePtr texture(surface ? Upload(std::move(surface)) : nullptr);
+    if (!texture) {
+        Resources::ReportMissing("sprite", sprite);
+        Log::Warning("sprite '" + sprite + "': cannot read " + file.string() + ": " + SDL_GetError());
+        fileIt->second.reset();
+        return nullptr;
+    }
+    return textures.Insert(key, std::move(texture));
+}
+
+SDL_Texture* ImageCache::Placeholder() {
+    if (placeholder) return placeholder.get();
+    constexpr int side = 64, stroke = 4;
+    SurfacePtr tile(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!tile) return nullptr;
+    auto* pixels = static_cast<uint32_t*>(tile->pixels);
+    const int stride = tile->pitch / 4;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const bool cross = std::abs(x - y) < stroke / 2 + 1 || std::abs(x + y - (side - 1)) < stroke / 2 + 1;
+            pixels[y * stride + x] = cross ? 0xFF202020u : 0xFFFF00FFu;
+        }
+    placeholder.reset(Upload(std::move(tile)));
+    return placeholder.get();
+}
+
+void ImageCache::Clear() {
+    textures.Clear();
+    placeholder.reset();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,141 @@
+#include "engine/sdl/SdlCanvas.h"
+
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/sdl/TextLayout.h"
+
+namespace engine::sdl {
+namespace {
+
+bool Turned(float rotationDeg) { return std::fmod(rotationDeg, 360.0f) != 0.0f; }
+
+SDL_FRect SnapToPixels(const SDL_FRect& r) {
+    const float x0 = std::round(r.x), y0 = std::round(r.y);
+    return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Vec2 size, SdlTextMetrics& metrics)
+    : renderer(renderer), size(size), images(renderer), text(renderer, metrics) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+SDL_FRect SdlCanvas::ToScreen(const Rect& rect) const { return {rect.x, size.y - (rect.y + rect.h), rect.w, rect.h}; }
+
+void SdlCanvas::Clear(Color background) {
+    clips.clear();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
+    SDL_RenderClear(renderer);
+}
+
+void SdlCanvas::Blit(SDL_Texture* texture, const SDL_FRect& dst, float rotationDeg, const SDL_FPoint* pivot, SDL_RendererFlip flip, Color tint) {
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    // SDL turns clockwise on its y-down screen; ours turns counter-clockwise with y up.
+    SDL_RenderCopyExF(renderer, texture, nullptr, &dst, -rotationDeg, pivot, flip);
+}
+
+void SdlCanvas::FillBox(const SDL_FRect& dst, float rotationDeg, Color color) {
+    if (!Turned(rotationDeg)) {
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer, &dst);
+        return;
+    }
+    // Corners turned about the centre; on SDL's y-down screen a counter-clockwise turn is negative.
+    const float r = -rotationDeg * 3.14159265358979f / 180.0f;
+    const float cs = std::cos(r), sn = std::sin(r);
+    const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+    const SDL_Color tint{color.r, color.g, color.b, color.a};
+    SDL_Vertex corners[4];
+    const float dx[4] = {-dst.w / 2, dst.w / 2, dst.w / 2, -dst.w / 2};
+    const float dy[4] = {-dst.h / 2, -dst.h / 2, dst.h / 2, dst.h / 2};
+    for (int i = 0; i < 4; ++i) corners[i] = {{cx + dx[i] * cs - dy[i] * sn, cy + dx[i] * sn + dy[i] * cs}, tint, {0, 0}};
+    const int triangles[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, nullptr, corners, 4, triangles, 6);
+}
+
+void SdlCanvas::DrawImage(const ImageDraw& image) {
+    if (image.color.a == 0 || ClippedAway()) return;
+    Rect r = image.rect;
+    int flip = SDL_FLIP_NONE;
+    if (r.w < 0) {
+        r.x += r.w;
+        r.w = -r.w;
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (r.h < 0) {
+        r.y += r.h;
+        r.h = -r.h;
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    SDL_FRect dst = ToScreen(r);
+    if (!Turned(image.rotationDeg)) dst = SnapToPixels(dst);
+    if (dst.w <= 0 || dst.h <= 0) return;
+
+    if (image.sprite.empty()) {
+        FillBox(dst, image.rotationDeg, image.color);
+        return;
+    }
+    const int w = std::max(1, static_cast<int>(std::lround(dst.w)));
+    const int h = std::max(1, static_cast<int>(std::lround(dst.h)));
+    Color tint = image.color;
+    SDL_Texture* texture = images.Get(image.sprite, w, h);
+    if (!texture) {
+        texture = images.Placeholder();
+        tint = {255, 255, 255, image.color.a};
+    }
+    if (texture) Blit(texture, dst, image.rotationDeg, nullptr, static_cast<SDL_RendererFlip>(flip), tint);
+}
+
+void SdlCanvas::DrawText(const std::string& utf8, const TextStyle& style, const Rect& rect, float rotationDeg) {
+    if (utf8.empty() || style.color.a == 0 || ClippedAway()) return;
+    const TextPainter::Block block = text.Render(utf8, style, rect.w);
+    if (!block.texture) return;
+    const SDL_FRect box = ToScreen(rect);
+    const float left = box.x + TextLayout::AlignLeft(static_cast<float>(block.width), rect.w, style.align);
+    const float top = box.y + TextLayout::AlignTop(block.layoutHeight, rect.h, style.align);
+    const SDL_FRect dst{std::round(left), std::round(top), static_cast<float>(block.width), static_cast<float>(block.height)};
+    const SDL_FPoint pivot{box.x + box.w / 2 - dst.x, box.y + box.h / 2 - dst.y};
+    Blit(block.texture, dst, rotationDeg, &pivot, SDL_FLIP_NONE, style.color);
+}
+
+void SdlCanvas::PushClip(const Rect& rect) {
+    const SDL_FRect f = ToScreen(rect);
+    const int x0 = static_cast<int>(std::lround(f.x)), y0 = static_cast<int>(std::lround(f.y));
+    const SDL_Rect r{x0, y0, static_cast<int>(std::lround(f.x + f.w)) - x0, static_cast<int>(std::lround(f.y + f.h)) - y0};
+    std::optional<SDL_Rect> next;
+    if (r.w > 0 && r.h > 0) {
+        if (clips.empty()) {
+            next = r;
+        } else if (clips.back()) {
+            SDL_Rect both;
+            if (SDL_IntersectRect(&*clips.back(), &r, &both)) next = both;
+        }
+    }
+    clips.push_back(next);
+    ApplyClip();
+}
+
+void SdlCanvas::PopClip() {
+    if (clips.empty()) {
+        Log::Error("canvas: PopClip without a matching PushClip");
+        return;
+    }
+    clips.pop_back();
+    ApplyClip();
+}
+
+void SdlCanvas::ApplyClip() {
+    if (clips.empty()) SDL_RenderSetClipRect(renderer, nullptr);
+    else if (clips.back()) SDL_RenderSetClipRect(renderer, &*clips.back());
+}
+
+void SdlCanvas::DropTextures() {
+    images.Clear();
+    text.Clear();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,49 @@
+#pragma once
+// The canvas drawn through an SDL renderer: the engine's y-up canvas pixels turned into SDL's y-down
+// ones, sprites from the image cache, text from the text painter, clipping as a stack of rectangles.
+
+#include <optional>
+#include <vector>
+
+#include "engine/Canvas.h"
+#include "engine/sdl/ImageCache.h"
+#include "engine/sdl/SdlTextMetrics.h"
+#include "engine/sdl/TextPainter.h"
+
+namespace engine::sdl {
+
+class SdlCanvas : public Canvas {
+public:
+    // Draws onto the renderer's current target, which is `size` pixels; the renderer outlives the canvas.
+    SdlCanvas(SDL_Renderer* renderer, Vec2 size, SdlTextMetrics& metrics);
+
+    Vec2 Size() const override { return size; }
+    // Starts a frame: fills the whole canvas and drops any clip left open.
+    void Clear(Color background) override;
+    // A negative width or height mirrors the picture on that axis.
+    void DrawImage(const ImageDraw& image) override;
+    void DrawText(const std::string& utf8, const TextStyle& style, const Rect& rect, float rotationDeg) override;
+    void PushClip(const Rect& rect) override;
+    void PopClip() override;
+
+    // Forgets every texture once the renderer has lost them; they are made again as they are drawn.
+    void DropTextures();
+
+    const ImageCache& Images() const { return images; }
+    const TextPainter& Text() const { return text; }
+
+private:
+    SDL_FRect ToScreen(const Rect& rect) const;
+    void FillBox(const SDL_FRect& dst, float rotationDeg, Color color);
+    void Blit(SDL_Texture* texture, const SDL_FRect& dst, float rotationDeg, const SDL_FPoint* pivot, SDL_RendererFlip flip, Color tint);
+    bool ClippedAway() const { return !clips.empty() && !clips.back(); }
+    void ApplyClip();
+
+    SDL_Renderer* renderer;
+    Vec2 size;
+    ImageCache images;
+    TextPainter text;
+    std::vector<std::optional<SDL_Rect>> clips;  // an empty entry lets nothing through
+};
+
+}  // namespace engine::sdl
