@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 #include "app/GameRegistry.h"
 #include "app/ScriptDriver.h"
@@ -123,6 +124,7 @@ int Game::Run(const AppOptions& options) {
     if (!options.headless) return WindowLoop(world, *backend);
 
     ScriptDriver driver(world, backend.get(), options.step);
+    std::string error;
     if (!driver.Load(options.script, error)) {
         std::cerr << error << "\n";
         return ScriptDriver::kScriptError;
