@@ -1,5 +1,8 @@
 #include "app/GameRegistry.h"
 
+#include "app/SampleCountdown.h"
+#include "app/SampleDraggable.h"
+#include "app/SampleDropTarget.h"
 #include "engine/ComponentRegistry.h"
 #include "ui/UiComponents.h"
 
@@ -8,6 +11,12 @@ namespace app {
 void GameRegistry::RegisterAll() {
     engine::RegisterEngineComponents();
     ui::RegisterComponents();
+    // Small widgets the engine's demo and test scenes use.
+    engine::ComponentRegistry::Register<SampleDraggable>("SampleDraggable");
+    engine::ComponentRegistry::Register<SampleDropTarget>("SampleDropTarget");
+    engine::ComponentRegistry::Register<SampleCountdown>("SampleCountdown")
+        .Method("Begin", &SampleCountdown::Begin)
+        .Method("LoadScene", &SampleCountdown::LoadScene);
 }
 
 }  // namespace app

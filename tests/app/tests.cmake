@@ -1,0 +1,25 @@
+# Driver scripts run against the real binary, headless, each in its own data folder.
+set(DRIVER ${CMAKE_CURRENT_SOURCE_DIR}/data/driver)
+set(EXPECT_RUN ${CMAKE_CURRENT_SOURCE_DIR}/app/expect_run.sh)
+set(GAME $<TARGET_FILE:berrycafe>)
+
+function(driver_case name status pattern)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/driver/${name})
+  file(MAKE_DIRECTORY ${dir})
+  add_test(NAME driver_${name}
+           COMMAND ${EXPECT_RUN} ${status} ${pattern} --
+                   ${GAME} --headless --assets ${DRIVER} --data ${dir}/data
+                   --clock 2026-12-23T10:00:00 --seed 7 ${ARGN}
+           WORKING_DIRECTORY ${dir})
+  set_tests_properties(driver_${name} PROPERTIES TIMEOUT 120)
+endfunction()
+
+driver_case(demo 0 "shot demo_end.png" --scene demo --script ${DRIVER}/demo.txt)
+driver_case(unknown_command 2 "bad_command.txt:3: unknown command 'tapp'" --scene demo --script ${DRIVER}/bad_command.txt)
+driver_case(failed_expectation 1 "bad_expectation.txt:1: expect-text: 'Canvas/Count/Text' shows \"세기 Count\", expected \"Nope\""
+            --scene demo --script ${DRIVER}/bad_expectation.txt)
+driver_case(missing_path 2 "missing_path.txt:1: tap: no object at 'Canvas/Nowhere'" --scene demo --script ${DRIVER}/missing_path.txt)
+driver_case(broken_scene 0 "scene/broken.json:4: 'Root': unknown component type 'Spinner'"
+            --scene broken --script ${DRIVER}/broken_scenes.txt)
+driver_case(syntax_scene 1 "scene/syntax.json:1:[0-9]+: syntax error" --scene syntax --script ${DRIVER}/broken_scenes.txt)
+driver_case(bad_option 2 "unknown option '--fly'" --fly --script ${DRIVER}/demo.txt)
