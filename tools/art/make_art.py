@@ -13,6 +13,7 @@ import json
 import os
 import re
 import sys
+import xml.etree.ElementTree as ET
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -41,6 +42,10 @@ def collect():
 
 def lint(rel, text):
     problems = []
+    try:
+        ET.fromstring(text)
+    except ET.ParseError as e:
+        problems.append("is not well-formed (%s)" % e)
     if FORBIDDEN.search(text):
         problems.append("uses an element the game cannot draw")
     if not re.match(r'<svg [^>]*width="\d+" height="\d+" viewBox="0 0 \d+ \d+"', text):
@@ -52,7 +57,9 @@ def lint(rel, text):
 
 def manifest_text(pics):
     rows = [{"path": rel, "width": sv.w, "height": sv.h} for rel, sv in pics.items()]
-    return json.dumps({"root": "assets", "extension": ".svg", "pictures": rows}, indent=1) + "\n"
+    layout = {k: v for k, v in cafe.ANCHORS.items()}
+    return json.dumps({"root": "assets", "extension": ".svg", "floor_layout": layout, "pictures": rows},
+                      indent=1) + "\n"
 
 
 def write(pics):
