@@ -531,7 +531,7 @@ class Rig:
             if not self.dark:
                 out.append(path("M84,250 Q126,230 118,160", "none", f["light"], 10))
         elif t == "rings":
-            for i, (x, y, r) in enumerate(((134, 176, 22), (118, 206, 25), (100, 234, 28), (78, 258, 30))):
+            for i, (x, y, r) in enumerate(((120, 180, 21), (108, 208, 24), (94, 236, 27), (74, 260, 29))):
                 colr = self.c("body") if i % 2 else self.c("ring")
                 out.append(circle(x, y, r, colr, o, sw))
         elif t == "thick":
