@@ -1,0 +1,52 @@
+#include "content/Friend.h"
+
+#include <algorithm>
+
+#include "core/InventoryMng.h"
+#include "core/MyFrdMng.h"
+#include "core/RecordError.h"
+#include "core/Singleton.h"
+
+namespace game {
+namespace {
+
+void SaveRoster() { Singleton<MyFrdMng>::Instance().Save(); }
+
+}  // namespace
+
+int32_t Friend::IsQuest(QuestType t) const {
+    if (story < 0 || story > 3) return -1;
+    const auto& row = quest[static_cast<std::size_t>(story)];
+    for (int32_t col = 0; col < 3; ++col) {
+        const auto& cell = row[static_cast<std::size_t>(col)];
+        if (cell && cell->type == t) return col;
+    }
+    return -1;
+}
+
+void Friend::AddHappiness(int32_t happiness) {
+    status.happiness = std::clamp(status.happiness + happiness, 0, 100);
+    SaveRoster();
+}
+
+void Friend::AddFriendship(float friendship) {
+    status.friendship = std::clamp(status.friendship + friendship, 0.0f, 100.0f);
+    SaveRoster();
+}
+
+void Friend::StoryUpgrade() {
+    if (story > 3) return;
+    story += 1;
+    SaveRoster();
+    Singleton<InventoryMng>::Instance().Value().Add(story == 3 ? 200 : 100);
+}
+
+void Friend::QuestDone(int32_t idx) {
+    if (story < 0 || story > 3 || idx < 0 || idx > 2 || !quest[static_cast<std::size_t>(story)][static_cast<std::size_t>(idx)])
+        throw RecordError("no quest " + std::to_string(idx) + " in story " + std::to_string(story) + " of " +
+                          std::string(game::Name(type)));
+    quest[static_cast<std::size_t>(story)][static_cast<std::size_t>(idx)]->done += 1;
+    SaveRoster();
+}
+
+}  // namespace game

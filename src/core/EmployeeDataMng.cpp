@@ -1,0 +1,23 @@
+#include "core/EmployeeDataMng.h"
+
+#include "core/SaveLoadMng.h"
+#include "core/Singleton.h"
+#include "core/StoreMng.h"
+#include "engine/Clock.h"
+
+namespace game {
+
+void EmployeeDataMng::Load() {
+    if (auto read = SaveLoadMng::LoadEmployeeData()) {
+        data = std::move(*read);
+        return;
+    }
+    data = EmployeeData{};
+    data.lastBarista = Singleton<StoreMng>::Instance().Value().Get(EmployeeType::A);
+    data.cafeCloseTime = engine::Clock::Now();
+    Save();
+}
+
+void EmployeeDataMng::Save() { SaveLoadMng::SaveEmployeeData(&data); }
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "core/InventoryMng.h"
+
+#include "content/ItemMng.h"
+#include "content/MaterialMng.h"
+#include "core/SaveLoadMng.h"
+#include "core/Singleton.h"
+
+namespace game {
+
+void InventoryMng::Load() {
+    if (auto read = SaveLoadMng::LoadInventory()) {
+        inventory = std::move(*read);
+        return;
+    }
+    inventory = Inventory{};
+    Singleton<MaterialMng>::Instance().Init();
+    Singleton<ItemMng>::Instance().Init();
+    Singleton<MaterialMng>::Instance().ForEach(CafeType::Cafe0, [&](const std::shared_ptr<const MaterialMeta>& m) {
+        inventory.Add(m->type, 10);
+    });
+    inventory.Add(ItemType::Dog, 10);
+    inventory.Add(ItemType::Rabbit, 10);
+    inventory.AddTicket(10);
+    inventory.Add(200);
+}
+
+void InventoryMng::Save() { SaveLoadMng::SaveInventory(&inventory); }
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#include "core/ParttimeDataMng.h"
+
+#include "core/SaveLoadMng.h"
+
+namespace game {
+
+void ParttimeDataMng::Load() {
+    if (auto read = SaveLoadMng::LoadParttimeData()) {
+        data = std::move(*read);
+        return;
+    }
+    data = ParttimeData{};
+}
+
+void ParttimeDataMng::Save() { SaveLoadMng::SaveParttimeData(&data); }
+
+engine::TimeSpan ParttimeDataMng::Interval(Parttime job) const {
+    switch (job) {
+        case Parttime::Babysitter: return babysitterInterval;
+        case Parttime::Sandwich: return sandwichInterval;
+        case Parttime::Delivery: return deliveryInterval;
+        case Parttime::Salon: break;
+    }
+    return salonInterval;
+}
+
+}  // namespace game

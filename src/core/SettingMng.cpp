@@ -1,0 +1,24 @@
+#include "core/SettingMng.h"
+
+#include "core/RecordError.h"
+#include "core/SaveLoadMng.h"
+
+namespace game {
+
+SettingInfo& SettingMng::Value() {
+    if (!setting) throw RecordError("the settings are not loaded");
+    return *setting;
+}
+
+void SettingMng::Load() {
+    if (auto read = SaveLoadMng::LoadSetting()) {
+        setting = std::move(*read);
+        return;
+    }
+    setting = SettingInfo{};
+    Save();
+}
+
+void SettingMng::Save() { SaveLoadMng::SaveSetting(setting ? &*setting : nullptr); }
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "core/StoreMng.h"
+
+#include "content/CafeDataMng.h"
+#include "content/EmployeeMng.h"
+#include "content/FacilityMng.h"
+#include "content/StarMng.h"
+#include "core/SaveLoadMng.h"
+#include "core/Singleton.h"
+
+namespace game {
+
+void StoreMng::Load() {
+    if (auto read = SaveLoadMng::LoadStore()) {
+        store = std::move(*read);
+        return;
+    }
+    store = Store{};
+    auto& cafes = Singleton<CafeDataMng>::Instance();
+    auto& employees = Singleton<EmployeeMng>::Instance();
+    auto& facilities = Singleton<FacilityMng>::Instance();
+    cafes.Init();
+    employees.Init();
+    facilities.Init();
+    store.Add(cafes.GetCafeInfo(CafeType::Cafe0));
+    store.Add(employees.GetEmployeeInfo(EmployeeType::A));
+    for (int32_t floor = 0; floor < 3; ++floor)
+        store.Add(facilities.GetFacilityInfo(FacilityType::Bg00, CafeType::Cafe0, floor));
+    store.star.StarSet(StarMng::Template(StarType::Star0));
+    Save();
+}
+
+void StoreMng::Save() { SaveLoadMng::SaveStore(&store); }
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "core/TimeMng.h"
+
+#include "core/RecordError.h"
+#include "core/SaveLoadMng.h"
+
+namespace game {
+
+TimeInfo& TimeMng::Value() {
+    if (!timeInfo) throw RecordError("the clock record is not loaded");
+    return *timeInfo;
+}
+
+void TimeMng::Load() {
+    if (auto read = SaveLoadMng::LoadTimeInfo()) {
+        timeInfo = std::move(*read);
+        return;
+    }
+    timeInfo = TimeInfo{};
+    timeInfo->ChangeTicketTime();
+}
+
+void TimeMng::Save() { SaveLoadMng::SaveTimeInfo(timeInfo ? &*timeInfo : nullptr); }
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "core/TraceMng.h"
+
+#include "core/RecordError.h"
+#include "core/SaveLoadMng.h"
+
+namespace game {
+
+TraceInfo& TraceMng::Value() {
+    if (!trace) throw RecordError("the first-visit flags are not loaded");
+    return *trace;
+}
+
+void TraceMng::Load() {
+    if (auto read = SaveLoadMng::LoadTraceInfo()) {
+        trace = std::move(*read);
+        return;
+    }
+    trace = TraceInfo{};
+    Save();
+}
+
+void TraceMng::Save() { SaveLoadMng::SaveTraceInfo(trace ? &*trace : nullptr); }
+
+}  // namespace game

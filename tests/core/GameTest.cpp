@@ -1,0 +1,112 @@
+#include "core/GameTest.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <stdlib.h>
+
+#include "content/CafeDataMng.h"
+#include "content/EmployeeMng.h"
+#include "content/FacilityMng.h"
+#include "content/FriendMng.h"
+#include "content/ItemMng.h"
+#include "content/MaterialMng.h"
+#include "content/MenuMng.h"
+#include "content/StarMng.h"
+#include "content/UpgradeMng.h"
+#include "core/EmployeeDataMng.h"
+#include "core/InventoryMng.h"
+#include "core/MyFrdMng.h"
+#include "core/ParttimeDataMng.h"
+#include "core/SaveLoadMng.h"
+#include "core/SettingMng.h"
+#include "core/Singleton.h"
+#include "core/StoreMng.h"
+#include "core/TimeMng.h"
+#include "core/TraceMng.h"
+#include "engine/Clock.h"
+#include "engine/DataFolder.h"
+#include "engine/Random.h"
+
+namespace game::test {
+
+void GameTest::SetUp() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "berry-game-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+    engine::DataFolder::SetPath(folder);
+    engine::Clock::SetFixed(At(10));
+    engine::Random::Seed(20261223);
+    codec = std::make_shared<TestCodec>();
+    SaveLoadMng::SetCodec(codec);
+    ResetManagers();
+}
+
+void GameTest::TearDown() {
+    ResetManagers();
+    SaveLoadMng::SetCodec(nullptr);
+    engine::Clock::SetSource({});
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+void GameTest::ResetManagers() {
+    Singleton<SettingMng>::Clear();
+    Singleton<TraceMng>::Clear();
+    Singleton<InventoryMng>::Clear();
+    Singleton<StoreMng>::Clear();
+    Singleton<TimeMng>::Clear();
+    Singleton<MyFrdMng>::Clear();
+    Singleton<EmployeeDataMng>::Clear();
+    Singleton<ParttimeDataMng>::Clear();
+    Singleton<StarMng>::Clear();
+    Singleton<ItemMng>::Clear();
+    Singleton<EmployeeMng>::Clear();
+    Singleton<FacilityMng>::Clear();
+    Singleton<CafeDataMng>::Clear();
+    Singleton<UpgradeMng>::Clear();
+    Singleton<FriendMng>::Clear();
+    Singleton<MaterialMng>::Clear();
+    Singleton<MenuMng>::Clear();
+}
+
+void GameTest::InitCatalogues() {
+    Singleton<StarMng>::Instance().Init();
+    Singleton<ItemMng>::Instance().Init();
+    Singleton<EmployeeMng>::Instance().Init();
+    Singleton<FacilityMng>::Instance().Init();
+    Singleton<CafeDataMng>::Instance().Init();
+    Singleton<UpgradeMng>::Instance().Init();
+    Singleton<FriendMng>::Instance().Init();
+    Singleton<MaterialMng>::Instance().Init();
+    Singleton<MenuMng>::Instance().Init();
+}
+
+void GameTest::Boot() {
+    Singleton<SettingMng>::Instance().Load();
+    InitCatalogues();
+    Singleton<StoreMng>::Instance().Load();
+    Singleton<MyFrdMng>::Instance().Load();
+    Singleton<InventoryMng>::Instance().Load();
+    Singleton<ParttimeDataMng>::Instance().Load();
+    Singleton<EmployeeDataMng>::Instance().Load();
+    Singleton<TimeMng>::Instance().Load();
+    Singleton<TraceMng>::Instance().Load();
+}
+
+std::filesystem::path GameTest::FileOf(std::string_view saveDir) const { return SaveLoadMng::PathOf(saveDir); }
+
+std::vector<uint8_t> GameTest::Bytes(std::string_view saveDir) const {
+    std::ifstream in(FileOf(saveDir), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void GameTest::Write(std::string_view saveDir, const std::string& content) const {
+    std::ofstream(FileOf(saveDir), std::ios::binary) << content;
+}
+
+engine::DateTime GameTest::At(int hour, int minute, int second, int day) {
+    return engine::DateTime::FromParts(2026, 12, day, hour, minute, second);
+}
+
+}  // namespace game::test

@@ -1,0 +1,104 @@
+#include "core/Store.h"
+
+#include <gtest/gtest.h>
+
+#include "content/CafeDataMng.h"
+#include "content/EmployeeMng.h"
+#include "content/FacilityMng.h"
+#include "core/GameTest.h"
+#include "core/SaveLoadMng.h"
+#include "core/Singleton.h"
+#include "core/StoreMng.h"
+
+namespace game {
+namespace {
+
+class StoreTest : public test::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        InitCatalogues();
+    }
+    static Store& Owned() { return Singleton<StoreMng>::Instance().Value(); }
+    static std::shared_ptr<FacilityInfo> Catalogue(FacilityType t, int floor, CafeType c = CafeType::Cafe0) {
+        return Singleton<FacilityMng>::Instance().GetFacilityInfo(t, c, floor);
+    }
+};
+
+TEST_F(StoreTest, ASeparatelyBuiltKeyFindsTheStoredFacility) {
+    Owned().Add(Catalogue(FacilityType::Chair01, 0));
+    EXPECT_EQ(Owned().Get(FacilityKey(FacilityType::Chair01, 0)), Catalogue(FacilityType::Chair01, 0));
+    EXPECT_TRUE(Owned().Has(FacilityKey(FacilityType::Chair01, 0)));
+    EXPECT_FALSE(Owned().Has(FacilityKey(FacilityType::Chair01, 1)));
+    EXPECT_EQ(Owned().Get(FacilityKey(FacilityType::Chair02, 0)), nullptr);
+}
+
+TEST_F(StoreTest, AddingWhatIsOwnedReplacesItInPlace) {
+    const auto cafe = std::make_shared<Cafe>(*Singleton<CafeDataMng>::Instance().GetCafeInfo(CafeType::Cafe1));
+    Owned().Add(Singleton<CafeDataMng>::Instance().GetCafeInfo(CafeType::Cafe0));
+    Owned().Add(Singleton<CafeDataMng>::Instance().GetCafeInfo(CafeType::Cafe1));
+    Owned().Add(cafe);
+    EXPECT_EQ(Owned().cafes.Count(), 2u);
+    EXPECT_EQ(Owned().Get(CafeType::Cafe1), cafe);
+    EXPECT_EQ(Owned().cafes.Entries().back().first, CafeType::Cafe1);
+}
+
+TEST_F(StoreTest, OwnedCatalogueObjectsAreSharedUntilTheNextStart) {
+    Singleton<StoreMng>::Instance().Load();
+    const auto bg = Owned().Get(FacilityKey(FacilityType::Bg00, 1));
+    EXPECT_EQ(bg, Catalogue(FacilityType::Bg00, 1));
+    Owned().SetFacility(*bg, false);
+    EXPECT_FALSE(Catalogue(FacilityType::Bg00, 1)->use);
+    Owned().Get(CafeType::Cafe0)->Upgrade();
+    EXPECT_EQ(Singleton<CafeDataMng>::Instance().GetCafeInfo(CafeType::Cafe0)->upgrade.count, 1);
+    Singleton<StoreMng>::Instance().Save();
+
+    ResetManagers();
+    InitCatalogues();
+    Singleton<StoreMng>::Instance().Load();
+    const auto read = Owned().Get(FacilityKey(FacilityType::Bg00, 1));
+    EXPECT_NE(read, Catalogue(FacilityType::Bg00, 1));
+    EXPECT_FALSE(read->use);
+    EXPECT_TRUE(Catalogue(FacilityType::Bg00, 1)->use);
+    EXPECT_EQ(Owned().Get(CafeType::Cafe0)->upgrade.count, 1);
+}
+
+TEST_F(StoreTest, SettingAFacilityThatIsNotOwnedDoesNothing) {
+    Singleton<StoreMng>::Instance().Load();
+    const auto before = Bytes(SaveLoadMng::storeSaveDir);
+    Owned().SetFacility(*Catalogue(FacilityType::Chair00, 0), true);
+    EXPECT_FALSE(Catalogue(FacilityType::Chair00, 0)->use);
+    EXPECT_EQ(Bytes(SaveLoadMng::storeSaveDir), before);
+}
+
+TEST_F(StoreTest, FirstStartOwnsCafe0BaristaAItsBackgroundsAndStarLevel0) {
+    Singleton<StoreMng>::Instance().Load();
+    ResetManagers();
+    InitCatalogues();
+    Singleton<StoreMng>::Instance().Load();
+    const Store& s = Owned();
+    EXPECT_EQ(s.cafes.Count(), 1u);
+    EXPECT_TRUE(s.Get(CafeType::Cafe0));
+    EXPECT_EQ(s.employees.Count(), 1u);
+    EXPECT_TRUE(s.Has(EmployeeType::A));
+    EXPECT_EQ(s.facilites.Count(), 3u);
+    for (int floor = 0; floor < 3; ++floor) {
+        const auto bg = s.Get(FacilityKey(FacilityType::Bg00, floor));
+        ASSERT_TRUE(bg);
+        EXPECT_TRUE(bg->use);
+        EXPECT_EQ(bg->price, 0);
+    }
+    EXPECT_EQ(s.CurrentCafeType(), CafeType::Cafe0);
+    EXPECT_EQ(s.Star().Level(), StarType::Star0);
+    EXPECT_EQ(s.Star().CharCnt(), 5);
+}
+
+TEST_F(StoreTest, AnEmptyStoreIsUsableBeforeLoad) {
+    EXPECT_EQ(Owned().cafes.Count(), 0u);
+    EXPECT_EQ(Owned().Star().Level(), StarType::Star0);
+    EXPECT_EQ(Owned().Star().limit, 5);
+    EXPECT_FALSE(Owned().VersionUpgrade());
+}
+
+}  // namespace
+}  // namespace game
