@@ -1,12 +1,12 @@
 #include "engine/sdl/ImageCache.h"
 
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include <SDL_image.h>
-
-#include "engine/Log.h"
-#include "engine/Resources.h"
 
 namespace engine::sdl {
 namespace {

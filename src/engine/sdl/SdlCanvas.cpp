@@ -1,9 +1,9 @@
 #include "engine/sdl/SdlCanvas.h"
 
-#include <cmath>
-
 #include "engine/Log.h"
 #include "engine/sdl/TextLayout.h"
+
+#include <cmath>
 
 namespace engine::sdl {
 namespace {

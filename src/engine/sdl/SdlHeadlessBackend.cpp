@@ -1,11 +1,11 @@
 #include "engine/sdl/SdlHeadlessBackend.h"
 
+#include "engine/Log.h"
+
 #include <cmath>
 #include <stdexcept>
 
 #include <SDL_image.h>
-
-#include "engine/Log.h"
 
 namespace engine::sdl {
 namespace {

@@ -1,12 +1,12 @@
 #include "engine/sdl/SdlWindowBackend.h"
 
+#include "engine/Log.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include <SDL_image.h>
-
-#include "engine/Log.h"
 
 namespace engine::sdl {
 namespace {
@@ -52,13 +52,6 @@ SdlWindowBackend::SdlWindowBackend(Vec2 canvasSize, const std::string& title)
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
     canvas = std::make_unique<SdlCanvas>(renderer.get(), canvasSize, metrics);
     Log::Info("window: " + RendererName() + " renderer");
-}
-
-SdlWindowBackend::~SdlWindowBackend() {
-    canvas.reset();
-    frame.reset();
-    renderer.reset();
-    window.reset();
 }
 
 void SdlWindowBackend::MakeFrameTexture() {

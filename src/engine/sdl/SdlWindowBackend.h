@@ -23,7 +23,6 @@ public:
     // Opens the window; throws std::runtime_error when there is no display or no renderer at all.
     // Only one may exist at a time.
     explicit SdlWindowBackend(Vec2 canvasSize = {1080, 1920}, const std::string& title = "Berry Cafe");
-    ~SdlWindowBackend() override;
 
     Canvas& GetCanvas() override { return *canvas; }
     TextMetrics& GetTextMetrics() override { return metrics; }

@@ -1,9 +1,9 @@
 #include "engine/sdl/TextPainter.h"
 
+#include "engine/sdl/TextLayout.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "engine/sdl/TextLayout.h"
 
 namespace engine::sdl {
 namespace {
