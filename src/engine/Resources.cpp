@@ -3,7 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
-#include <regex>
+#include <cctype>
+#include <cstdio>
 #include <set>
 #include <sstream>
 #include <unordered_map>
@@ -28,17 +29,38 @@ std::optional<Vec2> SvgSize(const fs::path& file) {
     if (open == std::string::npos) return {};
     const size_t close = head.find('>', open);
     const std::string tag = head.substr(open, close == std::string::npos ? std::string::npos : close - open);
-    auto attr = [&](const char* name) -> std::optional<float> {
-        const std::regex re(std::string("\\s") + name + "\\s*=\\s*\"([0-9.]+)");
-        std::smatch m;
-        if (!std::regex_search(tag, m, re)) return {};
-        return std::strtof(m[1].str().c_str(), nullptr);
+    // The value of name="..." in the tag, as text.
+    auto attr = [&](const std::string& name) -> std::optional<std::string> {
+        for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+            if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+            size_t i = at + name.size();
+            while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+            if (i >= tag.size() || tag[i] != '=') continue;
+            ++i;
+            while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+            if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+            const size_t end = tag.find(tag[i], i + 1);
+            if (end == std::string::npos) return {};
+            return tag.substr(i + 1, end - i - 1);
+        }
+        return {};
+    };
+    auto number = [](const std::string& text) -> std::optional<float> {
+        char* end = nullptr;
+        const float v = std::strtof(text.c_str(), &end);
+        if (end == text.c_str() || !(v > 0)) return {};
+        return v;
     };
     auto w = attr("width"), h = attr("height");
-    if (w && h) return Vec2{*w, *h};
-    const std::regex viewBox("viewBox\\s*=\\s*\"\\s*[-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+)");
-    std::smatch m;
-    if (std::regex_search(tag, m, viewBox)) return Vec2{std::strtof(m[1].str().c_str(), nullptr), std::strtof(m[2].str().c_str(), nullptr)};
+    if (w && h)
+        if (auto wn = number(*w), hn = number(*h); wn && hn) return Vec2{*wn, *hn};
+    if (auto box = attr("viewBox")) {
+        std::string text = *box;
+        for (char& c : text)
+            if (c == ',') c = ' ';
+        float x, y, bw, bh;
+        if (std::sscanf(text.c_str(), "%f %f %f %f", &x, &y, &bw, &bh) == 4 && bw > 0 && bh > 0) return Vec2{bw, bh};
+    }
     return {};
 }
 
