@@ -1,0 +1,18 @@
+#include "platform/nrbf/ClassRecord.h"
+
+namespace nrbf {
+
+const Member* ClassRecord::Find(std::string_view name) const {
+    for (const Member& m : members)
+        if (m.name == name) return &m;
+    return nullptr;
+}
+
+bool ClassRecord::SameMetadata(const ClassRecord& o) const {
+    if (typeName != o.typeName || library != o.library || members.size() != o.members.size()) return false;
+    for (size_t i = 0; i < members.size(); ++i)
+        if (members[i].name != o.members[i].name || !(members[i].type == o.members[i].type)) return false;
+    return true;
+}
+
+}  // namespace nrbf
