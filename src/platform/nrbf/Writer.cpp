@@ -184,7 +184,11 @@ void Writer::WriteValue(const TypeSpec& type, const Value& v) {
     Ref r = *v.Get<Ref>();
     const Object& o = graph.At(r);
     if (o.AsClass() && o.AsClass()->valueType) {
+        // A read graph may hold value types that contain themselves; .NET cannot, and writing one inline
+        // would never end.
+        if (!inlineNow.insert(r.index).second) throw std::invalid_argument("a value type contains itself");
         WriteClass(*o.AsClass(), -(nextId++));
+        inlineNow.erase(r.index);
         return;
     }
     bool first = false;

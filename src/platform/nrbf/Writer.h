@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace nrbf {
@@ -46,6 +47,7 @@ private:
     };
     std::map<std::string, Metadata> metadata;  // by library and type name
     std::deque<Ref> pending;
+    std::unordered_set<uint32_t> inlineNow;  // value types being written inline, outermost first
 };
 
 }  // namespace nrbf
