@@ -24,7 +24,10 @@ struct ClassRecord {
 
     // The first member of that name, or null.
     const Member* Find(std::string_view name) const;
-    bool SameMetadata(const ClassRecord& o) const;
+    // Whether `o` can be written with this record's metadata: the same type and member names, and primitives
+    // where this has primitives. Mono reuses a class's first metadata for all its instances even when a
+    // member's declared type came from what it held (a Nullable`1 member is declared as the enum when set).
+    bool SharesMetadata(const ClassRecord& o) const;
 };
 
 }  // namespace nrbf

@@ -143,10 +143,9 @@ ClassBuilder& ClassBuilder::Enum(std::string name, const DotNetType& type, int64
 }
 
 ClassBuilder& ClassBuilder::NullableEnum(std::string name, const DotNetType& type, std::optional<int64_t> value) {
-    TypeSpec spec = DotNetType::Class("System.Nullable`1", "", {type}, true).Spec();
-    if (!value) return Member(std::move(name), spec, Value::Null());
-    Ref e = graph.Enum(type, *value);
-    return Member(std::move(name), spec, e);
+    // Mono declares the member by what it holds: Nullable`1 when null, the enum itself otherwise.
+    if (!value) return Member(std::move(name), DotNetType::Class("System.Nullable`1", "", {type}, true).Spec(), {});
+    return Enum(std::move(name), type, *value);
 }
 
 }  // namespace nrbf

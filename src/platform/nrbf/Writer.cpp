@@ -68,7 +68,9 @@ void Writer::WriteObject(Ref r, int32_t id) {
 void Writer::WriteClass(const ClassRecord& c, int32_t id) {
     std::string key = c.library + "\n" + c.typeName;
     auto it = metadata.find(key);
-    if (it != metadata.end() && it->second.record->SameMetadata(c)) {
+    const ClassRecord* declared = &c;
+    if (it != metadata.end() && it->second.record->SharesMetadata(c)) {
+        declared = it->second.record;
         out.Byte(static_cast<uint8_t>(RecordType::ClassWithId));
         out.Int32(id);
         out.Int32(it->second.id);
@@ -86,7 +88,7 @@ void Writer::WriteClass(const ClassRecord& c, int32_t id) {
         for (const Member& m : c.members) WriteTypeInfo(m.type);
         if (!system) out.Int32(LibraryId(c.library));
     }
-    for (const Member& m : c.members) WriteValue(m.type, m.value);
+    for (size_t i = 0; i < c.members.size(); ++i) WriteValue(declared->members[i].type, c.members[i].value);
 }
 
 void Writer::WriteTypeInfo(const TypeSpec& t) {

@@ -86,7 +86,7 @@ TEST(NrbfReader, WrongStepsReportThePathInsteadOfFailing) {
         const char* message;
     };
     Row rows[] = {
-        {root["nope"]["deeper"].Int32(), "root.nope: no member 'nope' in Sampler"},
+        {root["nope"]["deeper"].Int32(), "root: no member 'nope' in Sampler"},
         {root["name"].Int32(), "root.name: is not a Int32"},
         {root["note"]["x"].Int32(), "root.note: is null"},
         {root["ratio"].Int32(), "root.ratio: is not a Int32"},
@@ -158,11 +158,11 @@ TEST(NrbfReader, RejectsDamagedFilesWithTheOffset) {
         {"forged primitive array length", Cat(Header(), {15, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 8, 11}),
          "array cells", 17},
         {"forged rank-2 lengths", Cat(Header(), {7, 1, 0, 0, 0, 2, 2, 0, 0, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0, 0, 8}),
-         "array too large", 32},
+         "array too large", 31},
         {"negative array length", Cat(Header(), {16, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 11}), "array length -1", 22},
         {"null run past the array", Cat(Header(), {16, 1, 0, 0, 0, 2, 0, 0, 0, 13, 3, 11}), "3 nulls overrun", 26},
         {"zero null run", Cat(Header(), {16, 1, 0, 0, 0, 2, 0, 0, 0, 13, 0, 11}), "a run of 0 nulls", 26},
-        {"null run outside an array", Patch(ok, ok.size() - 1, {13}), "ends before", ok.size()},
+        {"null run outside an array", Patch(ok, ok.size() - 1, {13}), "unexpected ObjectNullMultiple256", ok.size() - 1},
         {"bad rank", Cat(Header(), {7, 1, 0, 0, 0, 0, 0, 0, 0, 0, 11}), "array rank 0", 23},
         {"bad primitive code", Cat(Header(), {15, 1, 0, 0, 0, 1, 0, 0, 0, 4, 11}), "unknown primitive type 4", 26},
     };

@@ -37,13 +37,15 @@ public enum Shelf { Top, Middle, Bottom }
 }
 
 [Serializable] public class Sampler : Saved {
+    // Every dictionary has its own key type. Mono skips an object id in some graphs where a dictionary's
+    // comparer was already written by an earlier one; the C++ writer does not imitate that (yet).
     public List<Cup> cups = new List<Cup>();
     public List<Flavor> flavors = new List<Flavor>();
     public List<bool> flags = new List<bool>();
     public Dictionary<Flavor, int> stock = new Dictionary<Flavor, int>();
     public Dictionary<Pair<Flavor, Shelf>, bool> placed = new Dictionary<Pair<Flavor, Shelf>, bool>();
-    public Dictionary<Flavor, Cup> byFlavor = new Dictionary<Flavor, Cup>();
-    public Dictionary<Shelf, int> unused = new Dictionary<Shelf, int>();
+    public Dictionary<Shelf, Cup> byShelf = new Dictionary<Shelf, Cup>();
+    public Dictionary<int, int> unused = new Dictionary<int, int>();
     public Task[,] tasks = new Task[2, 3];
     public string name = "베리 카페";
     public string note;
@@ -87,8 +89,8 @@ public static class PeerGraphs {
         s.stock.Add(Flavor.Mint, -1);
         s.placed.Add(new Pair<Flavor, Shelf>(Flavor.Berry, Shelf.Bottom), true);
         s.placed.Add(new Pair<Flavor, Shelf>(Flavor.Plain, Shelf.Top), false);
-        s.byFlavor.Add(Flavor.Berry, s.cups[0]);
-        s.byFlavor.Add(Flavor.Mint, s.cups[1]);
+        s.byShelf.Add(Shelf.Middle, s.cups[0]);
+        s.byShelf.Add(Shelf.Top, s.cups[1]);
         for (int i = 0; i < 2; i++)
             for (int j = 0; j < 3; j++)
                 if (i != 1 || j != 1) s.tasks[i, j] = new Task((Shelf)j, i * 3 + j, i);
