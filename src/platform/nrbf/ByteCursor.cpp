@@ -1,0 +1,96 @@
+#include "platform/nrbf/ByteCursor.h"
+
+#include <bit>
+
+namespace nrbf {
+
+void ByteCursor::Need(size_t n) const {
+    if (n > Remaining())
+        Fail("needs " + std::to_string(n) + " bytes, " + std::to_string(Remaining()) + " left");
+}
+
+uint8_t ByteCursor::Peek() const {
+    Need(1);
+    return bytes[pos];
+}
+
+uint8_t ByteCursor::Byte() {
+    Need(1);
+    return bytes[pos++];
+}
+
+uint64_t ByteCursor::Fixed(int size) {
+    Need(static_cast<size_t>(size));
+    uint64_t v = 0;
+    for (int i = 0; i < size; ++i) v |= static_cast<uint64_t>(bytes[pos + i]) << (8 * i);
+    pos += static_cast<size_t>(size);
+    return v;
+}
+
+int32_t ByteCursor::Int32() { return static_cast<int32_t>(static_cast<uint32_t>(Fixed(4))); }
+uint64_t ByteCursor::UInt64() { return Fixed(8); }
+
+std::string ByteCursor::String() {
+    size_t start = pos;
+    uint32_t length = 0;
+    for (int i = 0;; ++i) {
+        uint8_t b = Byte();
+        if (i == 4 && b > 0x07) Fail("string length does not fit 31 bits", start);
+        length |= static_cast<uint32_t>(b & 0x7F) << (7 * i);
+        if (!(b & 0x80)) break;
+        if (i == 4) Fail("string length does not fit 31 bits", start);
+    }
+    if (length > Remaining())
+        Fail("string of " + std::to_string(length) + " bytes, only " + std::to_string(Remaining()) + " left", start);
+    std::string s(reinterpret_cast<const char*>(bytes.data() + pos), length);
+    pos += length;
+    return s;
+}
+
+char16_t ByteCursor::Utf8Char() {
+    size_t start = pos;
+    uint8_t b = Byte();
+    if (b < 0x80) return b;
+    int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
+    if (extra < 0 || extra == 3) Fail("not a UTF-8 character of one UTF-16 unit", start);
+    uint32_t c = b & (extra == 1 ? 0x1F : 0x0F);
+    for (int i = 0; i < extra; ++i) {
+        uint8_t n = Byte();
+        if ((n & 0xC0) != 0x80) Fail("broken UTF-8 character", start);
+        c = (c << 6) | (n & 0x3F);
+    }
+    return static_cast<char16_t>(c);
+}
+
+Value ByteCursor::Primitive(PrimitiveType type) {
+    switch (type) {
+    case PrimitiveType::Boolean: return Byte() != 0;
+    case PrimitiveType::Byte: return Byte();
+    case PrimitiveType::SByte: return static_cast<int8_t>(Byte());
+    case PrimitiveType::Int16: return static_cast<int16_t>(Fixed(2));
+    case PrimitiveType::UInt16: return static_cast<uint16_t>(Fixed(2));
+    case PrimitiveType::Int32: return static_cast<int32_t>(Fixed(4));
+    case PrimitiveType::UInt32: return static_cast<uint32_t>(Fixed(4));
+    case PrimitiveType::Int64: return static_cast<int64_t>(Fixed(8));
+    case PrimitiveType::UInt64: return Fixed(8);
+    case PrimitiveType::Single: return std::bit_cast<float>(static_cast<uint32_t>(Fixed(4)));
+    case PrimitiveType::Double: return std::bit_cast<double>(Fixed(8));
+    case PrimitiveType::Char: return Utf8Char();
+    case PrimitiveType::Decimal: return Decimal{String()};
+    case PrimitiveType::TimeSpan: return engine::TimeSpan{static_cast<int64_t>(Fixed(8))};
+    case PrimitiveType::DateTime: {
+        size_t start = pos;
+        uint64_t raw = Fixed(8);
+        int64_t ticks = static_cast<int64_t>(raw & 0x3FFFFFFFFFFFFFFFULL);
+        if (ticks > engine::DateTime::MaxTicks) Fail("date-time beyond 9999-12-31", start);
+        uint64_t kind = raw >> 62;
+        // Kind 3 is a local time in the repeated hour of a daylight-saving change; it reads back as local.
+        return engine::DateTime{ticks, kind == 0   ? engine::DateTimeKind::Unspecified
+                                       : kind == 1 ? engine::DateTimeKind::Utc
+                                                   : engine::DateTimeKind::Local};
+    }
+    default: Fail("unknown primitive type " + std::to_string(static_cast<int>(type)));
+    }
+}
+
+}  // namespace nrbf
