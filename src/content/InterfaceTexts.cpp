@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-namespace content {
+namespace game {
 
 const std::vector<InterfaceText>& InterfaceTexts::All() {
     // Key, Korean, English. Runs of spaces inside a text leave room for a number drawn over it
@@ -235,4 +235,4 @@ const InterfaceText* InterfaceTexts::Find(std::string_view key) {
     return it == index.end() ? nullptr : it->second;
 }
 
-}  // namespace content
+}  // namespace game

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace content {
+namespace game {
 
 struct InterfaceText {
     const char* key;
@@ -21,4 +21,4 @@ public:
     static const InterfaceText* Find(std::string_view key);
 };
 
-}  // namespace content
+}  // namespace game

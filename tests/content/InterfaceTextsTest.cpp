@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace content {
+namespace game {
 namespace {
 
 // Every key, in the order the texts are written into the preference store.
@@ -186,4 +186,4 @@ TEST(InterfaceTexts, FixedTextsAreExact) {
 }
 
 }  // namespace
-}  // namespace content
+}  // namespace game
