@@ -17,6 +17,7 @@ std::string AppOptions::Usage() {
            "  --clock DATE-TIME     fix the clock at this local time, e.g. 2026-12-23T10:00:00;\n"
            "                        it then moves with the game's frames\n"
            "  --seed N              seed the random draws\n"
+           "  --lang ko|en          the device language (default: from LC_ALL, LC_MESSAGES or LANG)\n"
            "  --step SECONDS        frame length when headless (default 1/60)\n"
            "  --help                show this text\n";
 }
@@ -60,6 +61,13 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.seed = n;
+        } else if (a == "--lang") {
+            if (!value(v)) return std::nullopt;
+            if (v != "ko" && v != "en") {
+                error = "--lang takes ko or en, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.language = v;
         } else if (a == "--step") {
             if (!value(v)) return std::nullopt;
             char* end = nullptr;

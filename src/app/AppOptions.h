@@ -17,6 +17,7 @@ struct AppOptions {
     std::string scene;
     std::optional<std::string> clock;
     std::optional<uint64_t> seed;
+    std::optional<std::string> language;  // "ko" or "en": overrides the desktop's locale
     double step = 1.0 / 60;  // seconds per frame when headless
 
     // Nothing, with a message in `error`, on an unknown option or a bad value.

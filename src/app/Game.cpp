@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/SystemLanguage.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlHeadlessBackend.h"
 #include "engine/sdl/SdlWindowBackend.h"
@@ -98,6 +99,7 @@ int Game::Run(const AppOptions& options) {
     engine::Resources::SetRoot(FindAssets(options.assetsDir));
     engine::Random::Seed(options.seed ? *options.seed : std::random_device{}());
     if (options.clock) engine::Clock::SetFixed(*engine::DateTime::Parse(*options.clock));
+    engine::SystemLanguage::Force(options.language);
 
     std::unique_ptr<engine::Backend> backend;
     try {

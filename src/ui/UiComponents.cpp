@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "ui/Movement.h"
+#include "ui/TextSetting.h"
 #include "ui/TouchGone.h"
 
 namespace ui {
@@ -9,6 +10,7 @@ namespace ui {
 void RegisterComponents() {
     engine::ComponentRegistry::Register<Movement>("Movement").Method("Pause", &Movement::Pause).Method("Play", &Movement::Play);
     engine::ComponentRegistry::Register<TouchGone>("TouchGone");
+    engine::ComponentRegistry::Register<TextSetting>("TextSetting").Method("Change", &TextSetting::Change);
 }
 
 }  // namespace ui

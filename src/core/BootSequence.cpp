@@ -1,0 +1,49 @@
+#include "core/BootSequence.h"
+
+#include "content/CafeDataMng.h"
+#include "content/EmployeeMng.h"
+#include "content/FacilityMng.h"
+#include "content/FriendMng.h"
+#include "content/ItemMng.h"
+#include "content/LanguageScript.h"
+#include "content/MaterialMng.h"
+#include "content/MenuMng.h"
+#include "content/StarMng.h"
+#include "content/UpgradeMng.h"
+#include "core/EmployeeDataMng.h"
+#include "core/InventoryMng.h"
+#include "core/MyFrdMng.h"
+#include "core/ParttimeDataMng.h"
+#include "core/SettingMng.h"
+#include "core/Singleton.h"
+#include "core/StoreMng.h"
+#include "core/TimeMng.h"
+#include "core/TraceMng.h"
+
+namespace game {
+
+void BootSequence::Run() {
+    Singleton<SettingMng>::Instance().Load();
+    Singleton<LanguageScript>::Instance().Init();
+    // The star levels come before the store: a new store starts at the first level.
+    Singleton<StarMng>::Instance().Init();
+    Singleton<ItemMng>::Instance().Init();
+    Singleton<EmployeeMng>::Instance().Init();
+    Singleton<FacilityMng>::Instance().Init();
+    Singleton<CafeDataMng>::Instance().Init();
+    Singleton<UpgradeMng>::Instance().Init();
+    Singleton<FriendMng>::Instance().Init();
+    Singleton<StoreMng>::Instance().Load();
+    Singleton<MyFrdMng>::Instance().Load();
+    // Menu prices come from material prices; the first stock holds the first cafe's materials.
+    Singleton<MaterialMng>::Instance().Init();
+    Singleton<MenuMng>::Instance().Init();
+    Singleton<InventoryMng>::Instance().Load();
+    Singleton<ParttimeDataMng>::Instance().Load();
+    // The first barista is the store's first employee.
+    Singleton<EmployeeDataMng>::Instance().Load();
+    Singleton<TimeMng>::Instance().Load();
+    Singleton<TraceMng>::Instance().Load();
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+// The boot screen's types that scene data can name.
+
+namespace game {
+
+void RegisterCoreComponents();
+
+}  // namespace game
