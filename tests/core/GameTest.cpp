@@ -6,6 +6,8 @@
 #include <stdlib.h>
 
 #include "content/CafeDataMng.h"
+#include "content/LanguageScript.h"
+#include "engine/Prefs.h"
 #include "content/EmployeeMng.h"
 #include "content/FacilityMng.h"
 #include "content/FriendMng.h"
@@ -68,6 +70,9 @@ void GameTest::ResetManagers() {
     Singleton<FriendMng>::Clear();
     Singleton<MaterialMng>::Clear();
     Singleton<MenuMng>::Clear();
+    Singleton<LanguageScript>::Clear();
+    // Preferences are read from the data folder again.
+    engine::Prefs::Reset();
 }
 
 void GameTest::InitCatalogues() {
