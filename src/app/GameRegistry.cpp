@@ -5,6 +5,7 @@
 #include "app/SampleDropTarget.h"
 #include "core/CoreComponents.h"
 #include "engine/ComponentRegistry.h"
+#include "town/TownComponents.h"
 #include "ui/UiComponents.h"
 
 namespace app {
@@ -13,6 +14,7 @@ void GameRegistry::RegisterAll() {
     engine::RegisterEngineComponents();
     ui::RegisterComponents();
     game::RegisterCoreComponents();
+    game::RegisterTownComponents();
     // Small widgets the engine's demo and test scenes use.
     engine::ComponentRegistry::Register<SampleDraggable>("SampleDraggable");
     engine::ComponentRegistry::Register<SampleDropTarget>("SampleDropTarget");

@@ -1,0 +1,35 @@
+#include "town/TownComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "town/InputController.h"
+#include "town/ManualMng.h"
+#include "town/MapMng.h"
+
+namespace game {
+
+void RegisterTownComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<MapMng>("MapMng")
+        .Method("ToMap", &MapMng::ToMap)
+        .Method("ToMapWithout", &MapMng::ToMapWithout)
+        .Method("ToOrigin", &MapMng::ToOrigin)
+        .Method("ToCafe", &MapMng::ToCafe)
+        .Method("ToFind", &MapMng::ToFind)
+        .Method("ToMy", &MapMng::ToMy)
+        .Method("ToParttime", &MapMng::ToParttime)
+        .Method("ToShop", &MapMng::ToShop)
+        .Method("ToTree", &MapMng::ToTree)
+        .Method("OpenManual", &MapMng::OpenManual);
+    ComponentRegistry::Register<ManualMng>("ManualMng")
+        .Method("ManualOn", &ManualMng::ManualOn)
+        .Method("ToPage", &ManualMng::ToPage)
+        .Method("ToNext", &ManualMng::ToNext)
+        .Method("ToPrev", &ManualMng::ToPrev)
+        .Method("ManualOff", &ManualMng::ManualOff);
+    ComponentRegistry::Register<InputController>("InputController")
+        .Method("Keep", &InputController::Keep)
+        .Method("Exit", &InputController::Exit)
+        .Method("BackOpen", &InputController::BackOpen);
+}
+
+}  // namespace game
