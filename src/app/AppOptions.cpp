@@ -19,6 +19,7 @@ std::string AppOptions::Usage() {
            "  --seed N              seed the random draws\n"
            "  --lang ko|en          the device language (default: from LC_ALL, LC_MESSAGES or LANG)\n"
            "  --step SECONDS        frame length when headless (default 1/60)\n"
+           "  --gallery FILE.png    draw every catalogue picture with its path into one PNG and stop\n"
            "  --help                show this text\n";
 }
 
@@ -43,6 +44,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--assets") {
             if (!value(o.assetsDir)) return std::nullopt;
+        } else if (a == "--gallery") {
+            if (!value(o.gallery)) return std::nullopt;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--clock") {

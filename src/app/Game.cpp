@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/Gallery.h"
 #include "app/GameRegistry.h"
 #include "app/ScriptDriver.h"
 #include "engine/Clock.h"
@@ -100,6 +101,8 @@ int Game::Run(const AppOptions& options) {
     engine::Random::Seed(options.seed ? *options.seed : std::random_device{}());
     if (options.clock) engine::Clock::SetFixed(*engine::DateTime::Parse(*options.clock));
     engine::SystemLanguage::Force(options.language);
+
+    if (!options.gallery.empty()) return Gallery::Write(options.gallery);
 
     std::unique_ptr<engine::Backend> backend;
     try {

@@ -3,6 +3,7 @@
 // walks the scene and calls it, so the engine itself never touches a window or a font file.
 
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -34,6 +35,8 @@ public:
     virtual Vec2 Size() const = 0;
     virtual void Clear(Color background) = 0;
     virtual void DrawImage(const ImageDraw& image) = 0;
+    // Told, before a frame is drawn, every picture it will draw, so new ones can be made together.
+    virtual void Prepare(const std::vector<ImageDraw>& /*frame*/) {}
     virtual void DrawText(const std::string& utf8, const TextStyle& style, const Rect& rect, float rotationDeg) = 0;
     // Clipping nests: what is drawn until the matching pop stays inside the rectangle.
     virtual void PushClip(const Rect& rect) = 0;

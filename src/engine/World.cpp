@@ -575,7 +575,32 @@ void World::NotifyQuit() {
 
 // ---------------------------------------------------------------- drawing
 
+namespace {
+
+// Stands in for the canvas in a first pass over the scene, noting the pictures it will draw.
+class PictureList : public Canvas {
+public:
+    explicit PictureList(const Canvas& target) : size(target.Size()) {}
+    Vec2 Size() const override { return size; }
+    void Clear(Color) override {}
+    void DrawImage(const ImageDraw& image) override {
+        if (!image.sprite.empty()) pictures.push_back(image);
+    }
+    void DrawText(const std::string&, const TextStyle&, const Rect&, float) override {}
+    void PushClip(const Rect&) override {}
+    void PopClip() override {}
+    std::vector<ImageDraw> pictures;
+
+private:
+    Vec2 size;
+};
+
+}  // namespace
+
 void World::Render(Canvas& canvas) {
+    PictureList list(canvas);
+    for (GameObject* r : Roots()) DrawTree(list, *r);
+    canvas.Prepare(list.pictures);
     for (GameObject* r : Roots()) DrawTree(canvas, *r);
 }
 

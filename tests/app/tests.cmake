@@ -23,3 +23,9 @@ driver_case(broken_scene 0 "scene/broken.json:4: 'Root': unknown component type 
             --scene broken --script ${DRIVER}/broken_scenes.txt)
 driver_case(syntax_scene 1 "scene/syntax.json:1:[0-9]+: syntax error" --scene syntax --script ${DRIVER}/broken_scenes.txt)
 driver_case(bad_option 2 "unknown option '--fly'" --fly --script ${DRIVER}/demo.txt)
+# The contact sheets of the real assets: every catalogue picture found (nothing missing is logged).
+set(dir ${CMAKE_CURRENT_BINARY_DIR}/driver/gallery)
+file(MAKE_DIRECTORY ${dir})
+add_test(NAME driver_gallery
+         COMMAND ${EXPECT_RUN} 0 "!missing sprite" -- ${GAME} --gallery ${dir}/sheet.png --data ${dir}/data
+         WORKING_DIRECTORY ${dir})

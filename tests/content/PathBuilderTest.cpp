@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/CataloguePictures.h"
 #include "content/EmployeeMng.h"
 #include "content/FacilityMng.h"
 #include "content/FriendMng.h"
@@ -51,34 +52,7 @@ TEST(PathBuilder, BuildsPathsFromDeclaredNames) {
 // Every picture a catalogue entry names is in the assets.
 TEST(PathBuilder, EveryCatalogueEntryHasItsPicture) {
     engine::Resources::SetRoot(BERRY_ASSETS_DIR);
-    Singleton<MaterialMng>::Instance().Init();
-    Singleton<MenuMng>::Instance().Init();
-    Singleton<ItemMng>::Instance().Init();
-    Singleton<FriendMng>::Instance().Init();
-    Singleton<FacilityMng>::Instance().Init();
-    Singleton<StarMng>::Instance().Init();
-    Singleton<EmployeeMng>::Instance().Init();
-
-    std::set<std::string> paths;
-    for (auto& [cafe, menus] : Singleton<MenuMng>::Instance().Value())
-        for (auto& m : menus) paths.insert(PathBuilder::BuildPath(m->type));
-    for (auto& [cafe, shelf] : Singleton<MaterialMng>::Instance().Value())
-        for (auto& m : shelf)
-            for (const char* set : {"same", "diff"}) paths.insert(PathBuilder::BuildPath(m->type, set));
-    paths.insert("img/material/diff/discount");
-    for (auto& item : Singleton<ItemMng>::Instance().Value()) paths.insert(PathBuilder::BuildPath(item->option, item->type));
-    for (auto& f : Singleton<FriendMng>::Instance().Value()) {
-        paths.insert(PathBuilder::BuildPath(f->type));
-        paths.insert(PathBuilder::BuildPath(f->type, "face/"));
-        paths.insert(PathBuilder::BuildPath(f->type, "darkface/"));
-        paths.insert("img/cafe/seat/" + std::string(Name(f->type)));
-    }
-    for (auto& f : Singleton<FacilityMng>::Instance().Value())
-        paths.insert(PathBuilder::BuildPath(f->type, "cafe" + std::to_string(static_cast<int>(f->cafeType))));
-    for (auto& s : Singleton<StarMng>::Instance().Value()) paths.insert("img/star/" + std::to_string(static_cast<int>(s->type)));
-    for (auto& e : Singleton<EmployeeMng>::Instance().Value())
-        for (const char* state : {"open/", "closed/"}) paths.insert("img/cafe/employ/" + std::string(state) + std::string(Name(e->type)));
-
+    const std::vector<std::string> paths = CataloguePictures::All();
     for (const std::string& p : paths) EXPECT_TRUE(engine::Resources::FindImage(p)) << "no picture at " << p;
     // 43 menus, 2 x 18 materials and the badge, 181 items, 4 x 30 friend pictures, 64 facilities,
     // 7 stars, 2 x 4 baristas.

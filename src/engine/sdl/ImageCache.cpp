@@ -4,7 +4,10 @@
 #include "engine/Resources.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <unordered_set>
 
 #include <SDL_image.h>
 
@@ -34,7 +37,6 @@ SurfacePtr RasteriseSvg(const std::filesystem::path& file, int w, int h) {
 ImageCache::ImageCache(SDL_Renderer* renderer) : renderer(renderer), textures(kImageBudgetBytes, kImageBudgetEntries) {}
 
 SurfacePtr ImageCache::Decode(const std::filesystem::path& file, int w, int h) {
-    ++decodes;
     if (!IsSvg(file)) return SurfacePtr(IMG_Load(file.string().c_str()));
     SurfacePtr surface = RasteriseSvg(file, w, h);
     // SDL_image keeps the picture's proportions inside the asked size. Drawn at other proportions,
@@ -56,30 +58,70 @@ SDL_Texture* ImageCache::Upload(SurfacePtr surface) {
     return texture;
 }
 
-SDL_Texture* ImageCache::Get(const std::string& sprite, int w, int h) {
-    auto fileIt = files.find(sprite);
-    if (fileIt == files.end()) {
-        fileIt = files.emplace(sprite, Resources::FindImage(sprite)).first;
-        if (!fileIt->second) Resources::ReportMissing("sprite", sprite);
+const std::optional<std::filesystem::path>& ImageCache::FileOf(const std::string& sprite) {
+    auto it = files.find(sprite);
+    if (it == files.end()) {
+        it = files.emplace(sprite, Resources::FindImage(sprite)).first;
+        if (!it->second) Resources::ReportMissing("sprite", sprite);
     }
-    if (!fileIt->second) return nullptr;
-    const std::filesystem::path& file = *fileIt->second;
+    return it->second;
+}
 
-    w = std::clamp(w, 1, kMaxRasterSide);
-    h = std::clamp(h, 1, kMaxRasterSide);
-    const bool svg = IsSvg(file);
-    const std::string key = svg ? file.string() + "|" + std::to_string(w) + "x" + std::to_string(h) : file.string();
-    if (SDL_Texture* cached = textures.Find(key)) return cached;
+std::string ImageCache::KeyOf(const std::filesystem::path& file, int w, int h) {
+    return IsSvg(file) ? file.string() + "|" + std::to_string(w) + "x" + std::to_string(h) : file.string();
+}
 
-    SurfacePtr surface = Decode(file, w, h);
+SDL_Texture* ImageCache::Store(const std::string& sprite, const std::string& key, SurfacePtr surface) {
+    ++decodes;
     TexturePtr texture(surface ? Upload(std::move(surface)) : nullptr);
     if (!texture) {
         Resources::ReportMissing("sprite", sprite);
-        Log::Warning("sprite '" + sprite + "': cannot read " + file.string() + ": " + SDL_GetError());
-        fileIt->second.reset();
+        Log::Warning("sprite '" + sprite + "': cannot read " + (files[sprite] ? files[sprite]->string() : sprite) + ": " + SDL_GetError());
+        files[sprite].reset();
         return nullptr;
     }
     return textures.Insert(key, std::move(texture));
+}
+
+SDL_Texture* ImageCache::Get(const std::string& sprite, int w, int h) {
+    const auto& file = FileOf(sprite);
+    if (!file) return nullptr;
+    w = std::clamp(w, 1, kMaxRasterSide);
+    h = std::clamp(h, 1, kMaxRasterSide);
+    const std::string key = KeyOf(*file, w, h);
+    if (SDL_Texture* cached = textures.Find(key)) return cached;
+    return Store(sprite, key, Decode(*file, w, h));
+}
+
+void ImageCache::Prefetch(const std::vector<Wanted>& wanted) {
+    struct Job {
+        const Wanted* want;
+        std::filesystem::path file;
+        std::string key;
+        int w, h;
+        SurfacePtr surface;
+    };
+    std::vector<Job> jobs;
+    std::unordered_set<std::string> keys;
+    for (const Wanted& want : wanted) {
+        const auto& file = FileOf(want.sprite);
+        if (!file) continue;
+        const int w = std::clamp(want.w, 1, kMaxRasterSide), h = std::clamp(want.h, 1, kMaxRasterSide);
+        std::string key = KeyOf(*file, w, h);
+        if (textures.Find(key) || !keys.insert(key).second) continue;
+        jobs.push_back({&want, *file, std::move(key), w, h, nullptr});
+    }
+    if (jobs.size() < 2) return;  // one picture is made as it is drawn
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) jobs[i].surface = Decode(jobs[i].file, jobs[i].w, jobs[i].h);
+    };
+    const size_t threads = std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+    for (Job& job : jobs) Store(job.want->sprite, job.key, std::move(job.surface));
 }
 
 SDL_Texture* ImageCache::Placeholder() {

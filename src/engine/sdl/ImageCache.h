@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/sdl/SdlPtr.h"
 #include "engine/sdl/TextureCache.h"
@@ -19,6 +20,13 @@ public:
     // The sprite's picture for drawing w x h pixels; null when the sprite is missing or unreadable
     // (logged once per sprite, never retried).
     SDL_Texture* Get(const std::string& sprite, int w, int h);
+    struct Wanted {
+        std::string sprite;
+        int w, h;
+    };
+    // Makes the textures of the pictures not cached yet, rasterising them on several threads
+    // (uploads stay on this one), so a screen of new pictures opens in one short frame.
+    void Prefetch(const std::vector<Wanted>& wanted);
     // A magenta tile with a dark cross that stands in for a missing picture.
     SDL_Texture* Placeholder();
     // Forgets every texture (the renderer lost them); failures stay remembered.
@@ -28,7 +36,11 @@ public:
     int Decodes() const { return decodes; }
 
 private:
-    SurfacePtr Decode(const std::filesystem::path& file, int w, int h);
+    // The file for a sprite, resolved once; nothing when missing (logged once).
+    const std::optional<std::filesystem::path>& FileOf(const std::string& sprite);
+    static std::string KeyOf(const std::filesystem::path& file, int w, int h);
+    static SurfacePtr Decode(const std::filesystem::path& file, int w, int h);
+    SDL_Texture* Store(const std::string& sprite, const std::string& key, SurfacePtr surface);
     SDL_Texture* Upload(SurfacePtr surface);
 
     SDL_Renderer* renderer;

@@ -57,10 +57,9 @@ void SdlCanvas::FillBox(const SDL_FRect& dst, float rotationDeg, Color color) {
     SDL_RenderGeometry(renderer, nullptr, corners, 4, triangles, 6);
 }
 
-void SdlCanvas::DrawImage(const ImageDraw& image) {
-    if (image.color.a == 0 || ClippedAway()) return;
+bool SdlCanvas::Target(const ImageDraw& image, SDL_FRect& dst, int& flip) const {
     Rect r = image.rect;
-    int flip = SDL_FLIP_NONE;
+    flip = SDL_FLIP_NONE;
     if (r.w < 0) {
         r.x += r.w;
         r.w = -r.w;
@@ -71,9 +70,16 @@ void SdlCanvas::DrawImage(const ImageDraw& image) {
         r.h = -r.h;
         flip |= SDL_FLIP_VERTICAL;
     }
-    SDL_FRect dst = ToScreen(r);
+    dst = ToScreen(r);
     if (!Turned(image.rotationDeg)) dst = SnapToPixels(dst);
-    if (dst.w <= 0 || dst.h <= 0) return;
+    return dst.w > 0 && dst.h > 0;
+}
+
+void SdlCanvas::DrawImage(const ImageDraw& image) {
+    if (image.color.a == 0 || ClippedAway()) return;
+    SDL_FRect dst;
+    int flip;
+    if (!Target(image, dst, flip)) return;
 
     if (image.sprite.empty()) {
         FillBox(dst, image.rotationDeg, image.color);
@@ -88,6 +94,18 @@ void SdlCanvas::DrawImage(const ImageDraw& image) {
         tint = {255, 255, 255, image.color.a};
     }
     if (texture) Blit(texture, dst, image.rotationDeg, nullptr, static_cast<SDL_RendererFlip>(flip), tint);
+}
+
+void SdlCanvas::Prepare(const std::vector<ImageDraw>& frame) {
+    std::vector<ImageCache::Wanted> wanted;
+    wanted.reserve(frame.size());
+    for (const ImageDraw& image : frame) {
+        SDL_FRect dst;
+        int flip;
+        if (image.sprite.empty() || image.color.a == 0 || !Target(image, dst, flip)) continue;
+        wanted.push_back({image.sprite, std::max(1, static_cast<int>(std::lround(dst.w))), std::max(1, static_cast<int>(std::lround(dst.h)))});
+    }
+    images.Prefetch(wanted);
 }
 
 void SdlCanvas::DrawText(const std::string& utf8, const TextStyle& style, const Rect& rect, float rotationDeg) {

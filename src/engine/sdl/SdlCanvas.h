@@ -22,6 +22,8 @@ public:
     void Clear(Color background) override;
     // A negative width or height mirrors the picture on that axis.
     void DrawImage(const ImageDraw& image) override;
+    // Rasterises the frame's pictures that are not cached yet, in parallel, before they are drawn.
+    void Prepare(const std::vector<ImageDraw>& frame) override;
     void DrawText(const std::string& utf8, const TextStyle& style, const Rect& rect, float rotationDeg) override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;
@@ -34,6 +36,8 @@ public:
 
 private:
     SDL_FRect ToScreen(const Rect& rect) const;
+    // The picture's place on screen and its mirroring; false when nothing would show.
+    bool Target(const ImageDraw& image, SDL_FRect& dst, int& flip) const;
     void FillBox(const SDL_FRect& dst, float rotationDeg, Color color);
     void Blit(SDL_Texture* texture, const SDL_FRect& dst, float rotationDeg, const SDL_FPoint* pivot, SDL_RendererFlip flip, Color tint);
     bool ClippedAway() const { return !clips.empty() && !clips.back(); }
