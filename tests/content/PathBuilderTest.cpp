@@ -7,14 +7,6 @@
 #include <vector>
 
 #include "content/CataloguePictures.h"
-#include "content/EmployeeMng.h"
-#include "content/FacilityMng.h"
-#include "content/FriendMng.h"
-#include "content/ItemMng.h"
-#include "content/MaterialMng.h"
-#include "content/MenuMng.h"
-#include "content/StarMng.h"
-#include "core/Singleton.h"
 #include "engine/Resources.h"
 
 using namespace game;

@@ -5,6 +5,7 @@
 
 #include <stdlib.h>
 
+#include "core/BootSequence.h"
 #include "content/CafeDataMng.h"
 #include "content/LanguageScript.h"
 #include "engine/Prefs.h"
@@ -87,17 +88,7 @@ void GameTest::InitCatalogues() {
     Singleton<MenuMng>::Instance().Init();
 }
 
-void GameTest::Boot() {
-    Singleton<SettingMng>::Instance().Load();
-    InitCatalogues();
-    Singleton<StoreMng>::Instance().Load();
-    Singleton<MyFrdMng>::Instance().Load();
-    Singleton<InventoryMng>::Instance().Load();
-    Singleton<ParttimeDataMng>::Instance().Load();
-    Singleton<EmployeeDataMng>::Instance().Load();
-    Singleton<TimeMng>::Instance().Load();
-    Singleton<TraceMng>::Instance().Load();
-}
+void GameTest::Boot() { BootSequence::Run(); }
 
 std::filesystem::path GameTest::FileOf(std::string_view saveDir) const { return SaveLoadMng::PathOf(saveDir); }
 
