@@ -67,14 +67,6 @@ class Scene(S.Svg):
         return re.sub(r"<\w+ [^>]*>", own, text)
 
 
-def _tick(seed):
-    """A small deterministic sequence of numbers in [0, 1) (scenery placement without randomness)."""
-    v = seed
-    while True:
-        v = (v * 1103515245 + 12345) % 2147483648
-        yield v / 2147483648.0
-
-
 # ---- small pieces shared by the pictures ---------------------------------------------------
 
 def berry(cx, cy, r, lw=4, col=P.BERRY):
@@ -205,10 +197,6 @@ def cloud(cx, cy, w, col=P.SNOW, lw=5, op=None):
         r = math.hypot(x1 - x0, y1 - y0) * 0.54
         d += " A%s %s 0 0 1 %s" % (S.n(r), S.n(r), S.pt(x1, y1))
     return [path(d + " Z", col, INK, lw, op=op)]
-
-
-def _pill(x, y, w, h, col, lw):
-    return rect(x, y, w, h, min(w, h) / 2, col, INK, lw)
 
 
 # ---- the places, in local units: (0, 0) is the middle of the front edge --------------------
