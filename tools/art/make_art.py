@@ -25,8 +25,9 @@ import friends  # noqa: E402
 import food  # noqa: E402
 import cafe  # noqa: E402
 import ui  # noqa: E402
+import screens  # noqa: E402
 
-MODULES = [friends, food, cafe, ui]
+MODULES = [friends, food, cafe, ui, screens]
 FORBIDDEN = re.compile(r"<(text|filter|mask|clipPath|pattern|use|symbol|style|image|foreignObject)\b")
 
 
@@ -56,7 +57,11 @@ def lint(rel, text):
 
 
 def manifest_text(pics):
-    rows = [{"path": rel, "width": sv.w, "height": sv.h} for rel, sv in pics.items()]
+    rows = []
+    for rel, sv in pics.items():
+        row = {"path": rel, "width": sv.w, "height": sv.h}
+        row.update(getattr(sv, "meta", None) or {})   # places a picture was drawn for (the town map's spots)
+        rows.append(row)
     layout = {k: v for k, v in cafe.ANCHORS.items()}
     return json.dumps({"root": "assets", "extension": ".svg", "floor_layout": layout, "pictures": rows},
                       indent=1) + "\n"
