@@ -13,6 +13,8 @@
 #include "core/TimeMng.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
+#include "engine/Button.h"
+#include "platform/ads/DesktopVideoProvider.h"
 #include "platform/ads/ScriptedVideoProvider.h"
 #include "services/Config.h"
 
@@ -241,6 +243,37 @@ TEST_F(AdMngTest, ARewardForSomethingDestroyedMeanwhileIsDroppedSafely) {
         }
         for (engine::GameObject* o : world->Roots()) world->Destroy(o);
         Frames(1);
+    }
+}
+
+TEST_F(AdMngTest, TheDesktopPanelPaysOnlyAWatchedVideo) {
+    struct Row {
+        const char* name;
+        int frames;  // of 0.1 s before the close button is pressed
+        bool pays;
+    };
+    const Row rows[] = {{"watched", 55, true}, {"closed early", 20, false}};
+    auto desktop = std::make_shared<platform::DesktopVideoProvider>();
+    engine::GameObject* o = world->CreateObject("AdMng");
+    AdMng* ad = o->AddComponent<AdMng>();
+    ad->rewardBasedVideo = desktop;
+    ad->Init();
+    ProbeReceiver* counter = MakeReceiver("MyBerry");
+    ad->where = 1;
+    ad->obj = counter->Object().Id();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int start = Berry();
+        counter->calls.clear();
+        ad->ShowRewardAd();
+        ASSERT_TRUE(desktop->Panel());
+        Frames(row.frames);
+        EXPECT_EQ(Berry() > start, row.pays);
+        EXPECT_EQ(counter->calls.size(), row.pays ? 1u : 0u);
+        desktop->Panel().Get()->Find("Close")->GetComponent<engine::Button>()->Press();
+        Frames(2);
+        EXPECT_FALSE(desktop->Panel());
+        EXPECT_TRUE(desktop->IsLoaded()) << "closing loaded the next video";
     }
 }
 
