@@ -27,6 +27,12 @@ protected:
         ServiceProviders::SetPush(push, push);
         return world->CreateObject("LiveOp")->AddComponent<LiveOp>();
     }
+    // The local service's threads post into the world, so they end before it does.
+    void TearDown() override {
+        if (push) push->WaitIdle();
+        push.reset();
+        ServiceTest::TearDown();
+    }
     void Restart() {
         if (push) push->WaitIdle();
         ResetManagers();

@@ -2,7 +2,7 @@
 // Push messaging and live operations of this build, on the machine only: the dependency check gives a
 // fixed result on a worker thread, the token is a fixed local one delivered on a worker thread once a
 // token handler is set, and messages come only from Send. What live operations are told is kept in
-// memory for inspection.
+// memory for tests to read.
 
 #include <mutex>
 #include <string>
