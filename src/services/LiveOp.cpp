@@ -1,0 +1,54 @@
+#include "services/LiveOp.h"
+
+#include "core/SettingMng.h"
+#include "core/Singleton.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "platform/push/LiveOpsProvider.h"
+#include "services/ServiceProviders.h"
+
+namespace services {
+
+void LiveOp::StartDependencyCheck() {
+    engine::World& world = engine::World::Get();
+    using Dependencies = platform::PushProvider::Dependencies;
+    ServiceProviders::Push().CheckDependencies([&world](Dependencies result) {
+        world.PostToMain([result] {
+            if (result == Dependencies::Available) Init();
+            else engine::Log::Error(std::string("Could not resolve all push dependencies: ") + platform::PushProvider::NameOf(result));
+        });
+    });
+}
+
+void LiveOp::Init() {
+    engine::World& world = engine::World::Get();
+    platform::PushProvider& push = ServiceProviders::Push();
+    push.SetTokenHandler([&world](const std::string& token) { world.PostToMain([token] { OnTokenReceived(token); }); });
+    push.SetMessageHandler([&world](const platform::PushProvider::Message& message) {
+        world.PostToMain([message] { OnMessageReceived(message); });
+    });
+
+    game::SettingInfo& settings = game::Singleton<game::SettingMng>::Instance().Value();
+    const std::string userId = settings.UserId() ? *settings.UserId() : settings.SetUserId();
+    platform::LiveOpsProvider& liveOps = ServiceProviders::LiveOps();
+    liveOps.SetUserId(userId);
+    liveOps.Initialize();
+}
+
+void LiveOp::OnTokenReceived(const std::string& token) { ServiceProviders::LiveOps().RegisterPushToken(token); }
+
+void LiveOp::OnMessageReceived(const platform::PushProvider::Message& message) {
+    engine::Log::Info("Received a new message from: " + message.from);
+}
+
+void LiveOp::OnAppPause(bool paused) {
+    platform::LiveOpsProvider& liveOps = ServiceProviders::LiveOps();
+    if (paused) {
+        liveOps.EndSession();
+        return;
+    }
+    liveOps.StartSession();
+    liveOps.Resume();
+}
+
+}  // namespace services

@@ -1,0 +1,8 @@
+#pragma once
+// The service components that scene data can name.
+
+namespace services {
+
+void RegisterComponents();
+
+}  // namespace services
