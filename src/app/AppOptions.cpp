@@ -17,6 +17,8 @@ std::string AppOptions::Usage() {
            "  --clock DATE-TIME     fix the clock at this local time, e.g. 2026-12-23T10:00:00;\n"
            "                        it then moves with the game's frames\n"
            "  --seed N              seed the random draws\n"
+           "  --ads MODE            rewarded videos: desktop (a panel, the default), or for scripts\n"
+           "                        reward (paid at once), close (closed unpaid), none (never loaded)\n"
            "  --lang ko|en          the device language (default: from LC_ALL, LC_MESSAGES or LANG)\n"
            "  --step SECONDS        frame length when headless (default 1/60)\n"
            "  --gallery FILE.png    draw every catalogue picture with its path into one PNG and stop\n"
@@ -64,6 +66,12 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.seed = n;
+        } else if (a == "--ads") {
+            if (!value(o.ads)) return std::nullopt;
+            if (o.ads != "desktop" && o.ads != "reward" && o.ads != "close" && o.ads != "none") {
+                error = "--ads takes desktop, reward, close or none, not '" + o.ads + "'";
+                return std::nullopt;
+            }
         } else if (a == "--lang") {
             if (!value(v)) return std::nullopt;
             if (v != "ko" && v != "en") {

@@ -15,6 +15,7 @@ struct AppOptions {
     std::string dataDir;
     std::string assetsDir;
     std::string scene;
+    std::string ads = "desktop";  // rewarded videos: desktop | reward | close | none
     std::string gallery;  // write the contact sheet of every catalogue picture here and stop
     std::optional<std::string> clock;
     std::optional<uint64_t> seed;

@@ -17,6 +17,7 @@
 #include "engine/Resources.h"
 #include "engine/SystemLanguage.h"
 #include "engine/World.h"
+#include "services/ServiceProviders.h"
 #include "engine/sdl/SdlHeadlessBackend.h"
 #include "engine/sdl/SdlWindowBackend.h"
 
@@ -115,7 +116,12 @@ int Game::Run(const AppOptions& options) {
         return 1;
     }
 
+    services::ServiceProviders::SetRewardedVideo(services::MakeRewardedVideoProvider(options.ads));
     engine::World world;
+    // The providers' threads post into the world: they go first.
+    struct ProvidersGoFirst {
+        ~ProvidersGoFirst() { services::ServiceProviders::Reset(); }
+    } providersGoFirst;
     world.SetTextMetrics(&backend->GetTextMetrics());
     world.SetMusic(&backend->GetMusic());
     GameRegistry::RegisterAll();

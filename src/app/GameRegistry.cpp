@@ -5,6 +5,7 @@
 #include "app/SampleDropTarget.h"
 #include "core/CoreComponents.h"
 #include "engine/ComponentRegistry.h"
+#include "services/ServiceComponents.h"
 #include "town/TownComponents.h"
 #include "ui/UiComponents.h"
 
@@ -15,6 +16,7 @@ void GameRegistry::RegisterAll() {
     ui::RegisterComponents();
     game::RegisterCoreComponents();
     game::RegisterTownComponents();
+    services::RegisterComponents();
     // Small widgets the engine's demo and test scenes use.
     engine::ComponentRegistry::Register<SampleDraggable>("SampleDraggable");
     engine::ComponentRegistry::Register<SampleDropTarget>("SampleDropTarget");

@@ -6,6 +6,9 @@
 #include "engine/ComponentData.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "services/AdMng.h"
+#include "services/LiveOp.h"
+#include "services/MusicController.h"
 
 namespace game {
 namespace {
@@ -20,13 +23,22 @@ engine::ObjectId IdOf(engine::GameObject* o) { return o ? o->Id() : engine::Obje
 
 void Logo::Awake() {
     BootSequence::Run();
+    engine::World& world = engine::World::Get();
+    // Push messages: set up on the main thread once the service says it can run.
+    if (auto* liveOp = world.FindFirst<services::LiveOp>(true)) liveOp->StartDependencyCheck();
     Show(engLogo, Singleton<SettingMng>::Instance().Value().Language() == 2);
+    if (auto* ad = world.FindFirst<services::AdMng>(true)) ad->Init();
 }
 
 void Logo::Start() {
+    engine::World& world = engine::World::Get();
+    if (Singleton<SettingMng>::Instance().Value().PlayMusic())
+        if (engine::GameObject* music = world.FindWithTag("music"))
+            if (auto* player = music->GetComponent<services::MusicController>()) player->PlayMusic();
     loadDone = true;
     Show(loadingImg, false);
     Show(touchImg, true);
+    if (auto* ad = services::AdMng::Find()) ad->InitAdNetwork();
 }
 
 bool Logo::OnClick(engine::GameObject&) {

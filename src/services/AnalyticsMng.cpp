@@ -38,6 +38,8 @@ void AnalyticsMng::Record(const std::string& name) { ServiceProviders::Analytics
 
 bool AnalyticsMng::RecordFirstVisit(FirstVisit visit) {
     const FirstVisitFacts facts = FactsOf(visit);
+    // Without the trace record (before the boot loaded it) there is no flag to guard the event.
+    if (!game::Singleton<game::TraceMng>::Instance().IsLoaded()) return false;
     game::TraceInfo& trace = game::Singleton<game::TraceMng>::Instance().Value();
     if ((trace.*facts.visited)()) return false;
     Record(std::string(facts.event));

@@ -4,6 +4,8 @@
 #include "services/AdMng.h"
 #include "services/AnalyticsMng.h"
 #include "services/LiveOp.h"
+#include "services/MusicController.h"
+#include "services/Settings.h"
 
 namespace services {
 
@@ -14,6 +16,17 @@ void RegisterComponents() {
         .Method("RequestRewardBasedVideo", &AdMng::RequestRewardBasedVideo);
     engine::ComponentRegistry::Register<AnalyticsMng>("AnalyticsMng");
     engine::ComponentRegistry::Register<LiveOp>("LiveOp").Method("StartDependencyCheck", &LiveOp::StartDependencyCheck);
+    engine::ComponentRegistry::Register<MusicController>("MusicController")
+        .Method("PlayMusic", &MusicController::PlayMusic)
+        .Method("StopMusic", &MusicController::StopMusic);
+    engine::ComponentRegistry::Register<Settings>("Settings")
+        .Method("SoundOff", &Settings::SoundOff)
+        .Method("SoundOn", &Settings::SoundOn)
+        .Method("SetLanEng", &Settings::SetLanEng)
+        .Method("SetLanKor", &Settings::SetLanKor)
+        .Method("AllChange", &Settings::AllChange)
+        .Method("Open", &Settings::Open)
+        .Method("Close", &Settings::Close);
 }
 
 }  // namespace services

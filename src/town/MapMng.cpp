@@ -6,6 +6,8 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "services/AdMng.h"
+#include "services/AnalyticsMng.h"
 #include "town/InputController.h"
 #include "town/ManualMng.h"
 
@@ -45,6 +47,7 @@ void MapMng::ToMap() {
 
 void MapMng::ToMapWithout() {
     Object().SetActive(true);
+    services::AnalyticsMng::RecordFirstVisit(services::FirstVisit::Home);
     if (InputController* in = Input()) in->back = BackOption::Option;
     RefreshBerry();
     SetAdWhere(-1);
@@ -88,7 +91,9 @@ void MapMng::RefreshBerry() {
     if (engine::GameObject* o = myBerry.Get()) engine::ComponentRegistry::Invoke(*o, "MyBerry", "ShowBerry", "");
 }
 
-void MapMng::SetAdWhere(int) {}
+void MapMng::SetAdWhere(int where) {
+    if (auto* ad = services::AdMng::Find()) ad->where = where;
+}
 
 void MapMng::Configure(const engine::ComponentData& data) {
     if (data.Has("origin")) origin = IdOf(data.Object("origin"));

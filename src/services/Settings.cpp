@@ -1,0 +1,59 @@
+#include "services/Settings.h"
+
+#include "content/LanguageScript.h"
+#include "core/SettingMng.h"
+#include "core/Singleton.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "services/MusicController.h"
+#include "ui/TextSetting.h"
+
+namespace services {
+namespace {
+
+MusicController* Music() {
+    engine::GameObject* o = engine::World::Get().FindWithTag("music");
+    return o ? o->GetComponent<MusicController>() : nullptr;
+}
+
+}  // namespace
+
+void Settings::SoundOff() {
+    game::Singleton<game::SettingMng>::Instance().Value().ChangePlayMusic(false);
+    if (MusicController* m = Music()) m->StopMusic();
+    ShowChoices();
+}
+
+void Settings::SoundOn() {
+    game::Singleton<game::SettingMng>::Instance().Value().ChangePlayMusic(true);
+    if (MusicController* m = Music()) m->PlayMusic();
+    ShowChoices();
+}
+
+void Settings::SetLanEng() { SetLanguage(2); }
+void Settings::SetLanKor() { SetLanguage(1); }
+
+void Settings::SetLanguage(int language) {
+    game::Singleton<game::SettingMng>::Instance().Value().SetLanguage(language);
+    game::Singleton<game::LanguageScript>::Instance().Init();
+    AllChange();
+    ShowChoices();
+}
+
+void Settings::AllChange() {
+    for (ui::TextSetting* label : engine::World::Get().FindAll<ui::TextSetting>(true)) label->Change();
+}
+
+void Settings::ShowChoices() {
+    const game::SettingMng& mng = game::Singleton<game::SettingMng>::Instance();
+    if (!mng.IsLoaded()) return;
+    const game::SettingInfo& s = game::Singleton<game::SettingMng>::Instance().Value();
+    // Each choice has a "Selected" child that marks the chosen one.
+    const std::pair<const char*, bool> choices[] = {
+        {"Card/SoundOn", s.PlayMusic()}, {"Card/SoundOff", !s.PlayMusic()},
+        {"Card/LanKor", s.Language() != 2}, {"Card/LanEng", s.Language() == 2}};
+    for (auto& [path, chosen] : choices)
+        if (engine::GameObject* mark = Object().Find(std::string(path) + "/Selected")) mark->SetActive(chosen);
+}
+
+}  // namespace services
