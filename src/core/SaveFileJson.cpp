@@ -64,8 +64,11 @@ private:
 };
 
 Json ItemMetaJson(const ItemMeta& m) {
-    return Json{{"option", EnumText(m.option)}, {"type", EnumText(m.type)}, {"count", m.count},
-                {"status", StatusJson(m.status)}, {"friend", EnumText(m.friend_)}};
+    return Json{{"option", EnumText(m.option)},
+                {"type", EnumText(m.type)},
+                {"count", m.count},
+                {"status", StatusJson(m.status)},
+                {"friend", EnumText(m.friend_)}};
 }
 Json MaterialMetaJson(const MaterialMeta& m) { return Json{{"type", EnumText(m.type)}, {"price", m.price}}; }
 Json MenuMetaJson(const MenuMeta& m) {
@@ -81,8 +84,12 @@ Json CafeJson(const Cafe& c) {
                 {"upgrade", {{"count", c.upgrade.count}, {"max", c.upgrade.max}}}};
 }
 Json FacilityJson(const FacilityInfo& f) {
-    return Json{{"type", EnumText(f.type)}, {"cafeType", EnumText(f.cafeType)}, {"floor", f.floor},
-                {"options", f.options},     {"idx", f.idx},                     {"price", f.price},
+    return Json{{"type", EnumText(f.type)},
+                {"cafeType", EnumText(f.cafeType)},
+                {"floor", f.floor},
+                {"options", f.options},
+                {"idx", f.idx},
+                {"price", f.price},
                 {"use", f.use}};
 }
 Json EmployeeJson(const EmployeeInfo& e) {
@@ -91,8 +98,8 @@ Json EmployeeJson(const EmployeeInfo& e) {
 Json StarJson(const StarInfo& s) {
     Json chars = Json::array();
     for (FriendType f : s.chars) chars.push_back(EnumText(f));
-    return Json{{"type", EnumText(s.type)}, {"limit", s.limit},  {"chars", chars},
-                {"condition", s.condition}, {"done", s.done}, {"version", VersionJson(s.version)}};
+    return Json{{"type", EnumText(s.type)}, {"limit", s.limit}, {"chars", chars},
+                {"condition", s.condition}, {"done", s.done},   {"version", VersionJson(s.version)}};
 }
 Json FriendJson(const Friend& f) {
     Json grid = Json::array();
@@ -102,7 +109,10 @@ Json FriendJson(const Friend& f) {
             cells.push_back(q ? Json{{"type", EnumText(q->type)}, {"times", q->times}, {"done", q->done}} : Json());
         grid.push_back(cells);
     }
-    return Json{{"type", EnumText(f.type)}, {"name", f.name}, {"status", StatusJson(f.status)}, {"quest", grid},
+    return Json{{"type", EnumText(f.type)},
+                {"name", f.name},
+                {"status", StatusJson(f.status)},
+                {"quest", grid},
                 {"story", f.story}};
 }
 
@@ -135,7 +145,8 @@ public:
         const Json& j = At(obj, key, path);
         if (!j.is_number()) Fail(path + "." + key, "is not a number");
         const double d = j.get<double>();
-        if (std::isfinite(d) && std::fabs(d) > 3.4028234663852886e38) Fail(path + "." + key, "is too large for a float");
+        if (std::isfinite(d) && std::fabs(d) > 3.4028234663852886e38)
+            Fail(path + "." + key, "is too large for a float");
         return static_cast<float>(d);
     }
     std::string String(const Json& j, const std::string& path) {
@@ -170,7 +181,8 @@ public:
         const Json& j = At(obj, key, path);
         if (!j.is_array()) Fail(path + "." + key, "is not a list");
         std::vector<E> out;
-        for (size_t i = 0; i < j.size(); ++i) out.push_back(Enum<E>(j[i], path + "." + key + "[" + std::to_string(i) + "]"));
+        for (size_t i = 0; i < j.size(); ++i)
+            out.push_back(Enum<E>(j[i], path + "." + key + "[" + std::to_string(i) + "]"));
         return out;
     }
     const Json& Object(const Json& obj, const std::string& key, const std::string& path) {
@@ -242,7 +254,8 @@ MenuMeta MenuMetaFrom(JsonIn& in, const Json& j, const std::string& p) {
 Cafe CafeFrom(JsonIn& in, const Json& j, const std::string& p) {
     const Json& u = in.Object(j, "upgrade", p);
     return Cafe(in.EnumAt<CafeType>(j, "type", p), in.Int(j, "price", p), in.Int(j, "tableCount", p),
-                in.Int(j, "seatCount", p), UpgradeInfo(in.Int(u, "count", p + ".upgrade"), in.Int(u, "max", p + ".upgrade")));
+                in.Int(j, "seatCount", p),
+                UpgradeInfo(in.Int(u, "count", p + ".upgrade"), in.Int(u, "max", p + ".upgrade")));
 }
 FacilityInfo FacilityFrom(JsonIn& in, const Json& j, const std::string& p) {
     return FacilityInfo(in.EnumAt<FacilityType>(j, "type", p), in.EnumAt<CafeType>(j, "cafeType", p),
@@ -287,9 +300,12 @@ Json Tagged(const char* record, const R& r) {
 
 std::string SaveFileJson::DateText(engine::DateTime t) {
     switch (t.kind) {
-    case engine::DateTimeKind::Utc: return t.ToIso() + "Z";
-    case engine::DateTimeKind::Local: return t.ToIso() + " local";
-    case engine::DateTimeKind::Unspecified: break;
+    case engine::DateTimeKind::Utc:
+        return t.ToIso() + "Z";
+    case engine::DateTimeKind::Local:
+        return t.ToIso() + " local";
+    case engine::DateTimeKind::Unspecified:
+        break;
     }
     return t.ToIso();
 }
@@ -408,8 +424,8 @@ Json SaveFileJson::ToJson(const Inventory& r) {
     r.basket.ForEach([&](MenuType k, const MenuInfo& v) {
         basket[EnumText(k)] = Json{{"meta", shared.Put(v.meta, MenuMetaJson)}, {"cnt", v.cnt}};
     });
-    return Json{{"items", items},       {"materials", materials}, {"basket", basket},
-                {"ticket", r.ticket},   {"berry", r.berry},       {"version", VersionJson(r.version)}};
+    return Json{{"items", items},     {"materials", materials}, {"basket", basket},
+                {"ticket", r.ticket}, {"berry", r.berry},       {"version", VersionJson(r.version)}};
 }
 
 Json SaveFileJson::ToJson(const Store& r) {
@@ -420,18 +436,15 @@ Json SaveFileJson::ToJson(const Store& r) {
     Json cafes = Json::object(), facilities = Json::array(), employees = Json::object();
     r.cafes.ForEach([&](CafeType k, const std::shared_ptr<Cafe>& v) { cafes[EnumText(k)] = shared.Put(v, CafeJson); });
     r.facilites.ForEach([&](const FacilityKey& k, const std::shared_ptr<FacilityInfo>& v) {
-        facilities.push_back(Json{{"key", {{"Left", EnumText(k.Left)}, {"Right", k.Right}}},
-                                  {"value", shared.Put(v, FacilityJson)}});
+        facilities.push_back(
+            Json{{"key", {{"Left", EnumText(k.Left)}, {"Right", k.Right}}}, {"value", shared.Put(v, FacilityJson)}});
     });
     r.employees.ForEach([&](EmployeeType k, const std::shared_ptr<const EmployeeInfo>& v) {
         employees[EnumText(k)] = shared.Put(v, EmployeeJson);
     });
-    return Json{{"cafes", cafes},
-                {"facilites", facilities},
-                {"employees", employees},
-                {"currectCafeType", EnumText(r.currectCafeType)},
-                {"star", StarJson(r.star)},
-                {"version", VersionJson(r.version)}};
+    return Json{{"cafes", cafes},           {"facilites", facilities},
+                {"employees", employees},   {"currectCafeType", EnumText(r.currectCafeType)},
+                {"star", StarJson(r.star)}, {"version", VersionJson(r.version)}};
 }
 
 Json SaveFileJson::ToJson(const ParttimeData& r) {
@@ -497,15 +510,15 @@ Json SaveFileJson::ToJson(const MyFrd& r) {
     SharedOut shared;
     r.frds.ForEach([&](FriendType, const std::shared_ptr<Friend>& v) { shared.Count(v.get()); });
     Json frds = Json::object();
-    r.frds.ForEach([&](FriendType k, const std::shared_ptr<Friend>& v) { frds[EnumText(k)] = shared.Put(v, FriendJson); });
+    r.frds.ForEach(
+        [&](FriendType k, const std::shared_ptr<Friend>& v) { frds[EnumText(k)] = shared.Put(v, FriendJson); });
     return Json{{"frds", frds}, {"version", VersionJson(r.version)}};
 }
 
 Json SaveFileJson::ToJson(const TraceInfo& r) {
-    return Json{{"tuto1F", r.tuto1F},         {"tuto2F", r.tuto2F},   {"cafeF", r.cafeF},
-                {"cafeFoodF", r.cafeFoodF},   {"lakeF", r.lakeF},     {"homeF", r.homeF},
-                {"arbeitF", r.arbeitF},       {"storeF", r.storeF},   {"treeF", r.treeF},
-                {"apartF", r.apartF},         {"home0F", r.home0F},   {"cafeBerryF", r.cafeBerryF},
+    return Json{{"tuto1F", r.tuto1F},      {"tuto2F", r.tuto2F}, {"cafeF", r.cafeF},     {"cafeFoodF", r.cafeFoodF},
+                {"lakeF", r.lakeF},        {"homeF", r.homeF},   {"arbeitF", r.arbeitF}, {"storeF", r.storeF},
+                {"treeF", r.treeF},        {"apartF", r.apartF}, {"home0F", r.home0F},   {"cafeBerryF", r.cafeBerryF},
                 {"cafeBerry", r.cafeBerry}};
 }
 
@@ -519,8 +532,9 @@ Inventory SaveFileJson::InventoryFrom(const Json& j) {
         in.template ForEachKeyed<E>(j, key, p, [&](E k, const Json& v, const std::string& vp) {
             Info held;
             using Meta = std::decay_t<decltype(*held.meta)>;
-            held.meta = in.template Shared<Meta>(in.At(v, "meta", vp), vp + ".meta",
-                                                 [&](const Json& m, const std::string& mp) { return readMeta(in, m, mp); });
+            held.meta =
+                in.template Shared<Meta>(in.At(v, "meta", vp), vp + ".meta",
+                                         [&](const Json& m, const std::string& mp) { return readMeta(in, m, mp); });
             held.cnt = in.Int(v, "cnt", vp);
             dict.Set(k, held);
         });
@@ -559,8 +573,8 @@ Store SaveFileJson::StoreFrom(const Json& j) {
     r.currectCafeType = in.EnumAt<CafeType>(j, "currectCafeType", p);
     const Json& s = in.Object(j, "star", p);
     const std::string sp = p + ".star";
-    r.star = StarInfo(in.EnumAt<StarType>(s, "type", sp), in.Int(s, "limit", sp), in.EnumList<FriendType>(s, "chars", sp),
-                      in.Int(s, "condition", sp), in.Int(s, "done", sp));
+    r.star = StarInfo(in.EnumAt<StarType>(s, "type", sp), in.Int(s, "limit", sp),
+                      in.EnumList<FriendType>(s, "chars", sp), in.Int(s, "condition", sp), in.Int(s, "done", sp));
     r.star.version = in.Version(s, sp);
     r.version = in.Version(j, p);
     return r;

@@ -270,13 +270,16 @@ Inventory SaveGraphReader::InventoryOf(const Node& root) {
     };
     auto items = Entries<ItemType>(Member(root, "items"), DictionaryOf<ItemType>("ItemInfo"),
                                    [&](const Node& k) { return Enum<ItemType>(k); });
-    stock(r.items, "ItemInfo", "ItemMeta", [&](const Node& m) { return ItemMetaOf(m); }, items);
+    stock(
+        r.items, "ItemInfo", "ItemMeta", [&](const Node& m) { return ItemMetaOf(m); }, items);
     auto materials = Entries<MaterialType>(Member(root, "materials"), DictionaryOf<MaterialType>("MaterialInfo"),
                                            [&](const Node& k) { return Enum<MaterialType>(k); });
-    stock(r.materials, "MaterialInfo", "MaterialMeta", [&](const Node& m) { return MaterialMetaOf(m); }, materials);
+    stock(
+        r.materials, "MaterialInfo", "MaterialMeta", [&](const Node& m) { return MaterialMetaOf(m); }, materials);
     auto basket = Entries<MenuType>(Member(root, "basket"), DictionaryOf<MenuType>("MenuInfo"),
                                     [&](const Node& k) { return Enum<MenuType>(k); });
-    stock(r.basket, "MenuInfo", "MenuMeta", [&](const Node& m) { return MenuMetaOf(m); }, basket);
+    stock(
+        r.basket, "MenuInfo", "MenuMeta", [&](const Node& m) { return MenuMetaOf(m); }, basket);
     r.ticket = Int(root, "ticket");
     r.berry = Int(root, "berry");
     r.version = Version(root);
@@ -297,8 +300,9 @@ Store SaveGraphReader::StoreOf(const Node& root) {
     for (auto& [key, value] : Entries<FacilityKey>(Member(root, "facilites"), facilities, readKey))
         r.facilites.Set(key, Shared<FacilityInfo>(Expect(value, ClassName("FacilityInfo")),
                                                   [&](const Node& v) { return FacilityOf(v); }));
-    for (auto& [key, value] : Entries<EmployeeType>(Member(root, "employees"), DictionaryOf<EmployeeType>("EmployeeInfo"),
-                                                    [&](const Node& k) { return Enum<EmployeeType>(k); }))
+    for (auto& [key, value] :
+         Entries<EmployeeType>(Member(root, "employees"), DictionaryOf<EmployeeType>("EmployeeInfo"),
+                               [&](const Node& k) { return Enum<EmployeeType>(k); }))
         r.employees.Set(key, Shared<EmployeeInfo>(Expect(value, ClassName("EmployeeInfo")),
                                                   [&](const Node& v) { return EmployeeOf(v); }));
     r.currectCafeType = Enum<CafeType>(Member(root, "currectCafeType"));
@@ -421,8 +425,7 @@ nrbf::Result<Store> SaveGraphReader::ReadStore(const nrbf::Graph& g) {
     return ReadRoot<Store>(g, "Store", [](SaveGraphReader& r, const Node& n) { return r.StoreOf(n); });
 }
 nrbf::Result<ParttimeData> SaveGraphReader::ReadParttimeData(const nrbf::Graph& g) {
-    return ReadRoot<ParttimeData>(g, "ParttimeData",
-                                  [](SaveGraphReader& r, const Node& n) { return r.ParttimeOf(n); });
+    return ReadRoot<ParttimeData>(g, "ParttimeData", [](SaveGraphReader& r, const Node& n) { return r.ParttimeOf(n); });
 }
 nrbf::Result<EmployeeData> SaveGraphReader::ReadEmployeeData(const nrbf::Graph& g) {
     return ReadRoot<EmployeeData>(g, "EmployeeData",

@@ -59,7 +59,9 @@ Ref SaveGraphWriter::ItemMetaOf(const ItemMeta& m) {
 }
 
 Ref SaveGraphWriter::MaterialMetaOf(const MaterialMeta& m) {
-    return g.Class(T::Class("MaterialMeta")).Enum("type", T::Enum<MaterialType>(), Number(m.type)).Int32("price", m.price);
+    return g.Class(T::Class("MaterialMeta"))
+        .Enum("type", T::Enum<MaterialType>(), Number(m.type))
+        .Int32("price", m.price);
 }
 
 Ref SaveGraphWriter::MenuMetaOf(const MenuMeta& m) {
@@ -150,17 +152,18 @@ nrbf::Graph SaveGraphWriter::Write(const Inventory& r) {
     nrbf::Graph& g = w.g;
     nrbf::GenericDictionary::Entries items, materials, basket;
     r.items.ForEach([&](ItemType k, const ItemInfo& v) {
-        items.emplace_back(w.Enum(k), w.StockOf("ItemInfo", "ItemMeta", v, [&](const ItemMeta& m) { return w.ItemMetaOf(m); }));
+        items.emplace_back(w.Enum(k),
+                           w.StockOf("ItemInfo", "ItemMeta", v, [&](const ItemMeta& m) { return w.ItemMetaOf(m); }));
     });
     r.materials.ForEach([&](MaterialType k, const MaterialInfo& v) {
-        materials.emplace_back(w.Enum(k),
-                               w.StockOf("MaterialInfo", "MaterialMeta", v, [&](const MaterialMeta& m) { return w.MaterialMetaOf(m); }));
+        materials.emplace_back(w.Enum(k), w.StockOf("MaterialInfo", "MaterialMeta", v,
+                                                    [&](const MaterialMeta& m) { return w.MaterialMetaOf(m); }));
     });
     r.basket.ForEach([&](MenuType k, const MenuInfo& v) {
-        basket.emplace_back(w.Enum(k), w.StockOf("MenuInfo", "MenuMeta", v, [&](const MenuMeta& m) { return w.MenuMetaOf(m); }));
+        basket.emplace_back(w.Enum(k),
+                            w.StockOf("MenuInfo", "MenuMeta", v, [&](const MenuMeta& m) { return w.MenuMetaOf(m); }));
     });
-    const Ref itemsDict =
-        nrbf::GenericDictionary::Make(g, T::Enum<ItemType>(), T::Class("ItemInfo"), std::move(items));
+    const Ref itemsDict = nrbf::GenericDictionary::Make(g, T::Enum<ItemType>(), T::Class("ItemInfo"), std::move(items));
     const Ref materialsDict =
         nrbf::GenericDictionary::Make(g, T::Enum<MaterialType>(), T::Class("MaterialInfo"), std::move(materials));
     const Ref basketDict =
@@ -296,7 +299,8 @@ nrbf::Graph SaveGraphWriter::Write(const MyFrd& r) {
     SaveGraphWriter w;
     nrbf::GenericDictionary::Entries frds;
     r.frds.ForEach([&](FriendType k, const std::shared_ptr<Friend>& v) {
-        frds.emplace_back(w.Enum(k), v ? Value(w.Once(v.get(), [&](const Friend& f) { return w.FriendOf(f); })) : Value());
+        frds.emplace_back(w.Enum(k),
+                          v ? Value(w.Once(v.get(), [&](const Friend& f) { return w.FriendOf(f); })) : Value());
     });
     const Ref dict = nrbf::GenericDictionary::Make(w.g, T::Enum<FriendType>(), T::Class("Friend"), std::move(frds));
     const Ref root = w.g.Class(T::Class("MyFrd")).Member("frds", dict).Member("version", w.Version(r.version));

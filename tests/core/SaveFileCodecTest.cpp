@@ -17,7 +17,8 @@ using nrbf::Graph;
 using nrbf::Value;
 
 // Every member of that name in objects of that class.
-void ForMember(Graph& g, const std::string& cls, const std::string& member, const std::function<void(nrbf::Member&)>& fn) {
+void ForMember(Graph& g, const std::string& cls, const std::string& member,
+               const std::function<void(nrbf::Member&)>& fn) {
     for (uint32_t i = 0; i < g.Size(); ++i)
         if (nrbf::ClassRecord* c = g.At(nrbf::Ref{i}).AsClass(); c && c->typeName == cls)
             for (nrbf::Member& m : c->members)
@@ -32,7 +33,9 @@ nrbf::Ref FirstOf(const Graph& g, const std::string& cls) {
 
 TEST(SaveFileCodec, EveryRecordComesBackWithEveryMember) {
     const SaveFileCodec codec;
-    auto same = [](const auto& a, const auto& b) { EXPECT_EQ(SaveFileJson::ToJson(a).dump(), SaveFileJson::ToJson(b).dump()); };
+    auto same = [](const auto& a, const auto& b) {
+        EXPECT_EQ(SaveFileJson::ToJson(a).dump(), SaveFileJson::ToJson(b).dump());
+    };
     same(*codec.DecodeInventory(codec.Encode(S::FilledInventory())).record, S::FilledInventory());
     same(*codec.DecodeStore(codec.Encode(S::FilledStore())).record, S::FilledStore());
     same(*codec.DecodeParttimeData(codec.Encode(S::FilledParttime())).record, S::FilledParttime());
@@ -104,12 +107,15 @@ INSTANTIATE_TEST_SUITE_P(
                },
                "no member 'story' in Friend"},
         Damage{"WrongPrimitive",
-               [](Graph& g) { ForMember(g, "Friend", "story", [](nrbf::Member& m) { m.type = nrbf::TypeSpec::Of(nrbf::PrimitiveType::Int64); m.value = int64_t{1}; }); },
+               [](Graph& g) {
+                   ForMember(g, "Friend", "story", [](nrbf::Member& m) {
+                       m.type = nrbf::TypeSpec::Of(nrbf::PrimitiveType::Int64);
+                       m.value = int64_t{1};
+                   });
+               },
                "story: is not a Int32"},
         Damage{"UndefinedEnum",
-               [](Graph& g) {
-                   ForMember(g, "QuestType", "value__", [](nrbf::Member& m) { m.value = int32_t{42}; });
-               },
+               [](Graph& g) { ForMember(g, "QuestType", "value__", [](nrbf::Member& m) { m.value = int32_t{42}; }); },
                "42 is not a QuestType"},
         Damage{"EnumOfAnotherType",
                [](Graph& g) {
@@ -123,13 +129,19 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"MemberOfAnotherClass",
                [](Graph& g) {
                    const nrbf::Ref quest = FirstOf(g, "Quest");
-                   ForMember(g, "Friend", "status", [&](nrbf::Member& m) { m.value = quest; m.type = g.SpecOf(quest); });
+                   ForMember(g, "Friend", "status", [&](nrbf::Member& m) {
+                       m.value = quest;
+                       m.type = g.SpecOf(quest);
+                   });
                },
                "status: is a Quest, expected a Status"},
         Damage{"CycleBackToTheRoot",
                [](Graph& g) {
                    const nrbf::Ref root = *g.Root();
-                   ForMember(g, "Friend", "status", [&](nrbf::Member& m) { m.value = root; m.type = g.SpecOf(root); });
+                   ForMember(g, "Friend", "status", [&](nrbf::Member& m) {
+                       m.value = root;
+                       m.type = g.SpecOf(root);
+                   });
                },
                "is a MyFrd, expected a Status"},
         Damage{"GridOfAnotherShape",
@@ -171,7 +183,10 @@ TEST(SaveFileJson, DatesAndDurationsReadBackAsTheyArePrinted) {
     }
     EXPECT_EQ(SaveFileJson::DateText(dates[1]), "2026-12-23T10:00:00 local");
     EXPECT_EQ(SaveFileJson::DateText(dates[2]), "2001-02-03T04:05:06Z");
-    struct Row { int64_t ticks; const char* text; };
+    struct Row {
+        int64_t ticks;
+        const char* text;
+    };
     const Row spans[] = {{0, "PT0S"},
                          {-5430 * TimeSpan::TicksPerSecond, "-PT1H30M30S"},
                          {TimeSpan::TicksPerDay + 1, "P1DT0.0000001S"},

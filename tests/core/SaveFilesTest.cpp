@@ -29,8 +29,8 @@ struct File {
     const char* root;
 };
 constexpr File SevenFiles[] = {
-    {SaveLoadMng::settingSaveDir, "SettingInfo"}, {SaveLoadMng::storeSaveDir, "Store"},
-    {SaveLoadMng::myfrdSaveDir, "MyFrd"},         {SaveLoadMng::inventorySaveDir, "Inventory"},
+    {SaveLoadMng::settingSaveDir, "SettingInfo"},   {SaveLoadMng::storeSaveDir, "Store"},
+    {SaveLoadMng::myfrdSaveDir, "MyFrd"},           {SaveLoadMng::inventorySaveDir, "Inventory"},
     {SaveLoadMng::employeeSaveDir, "EmployeeData"}, {SaveLoadMng::timeSaveDir, "TimeInfo"},
     {SaveLoadMng::traceSaveDir, "TraceInfo"}};
 
@@ -45,7 +45,8 @@ protected:
     static std::string Live() {
         return SaveFileJson::ToJson(Singleton<SettingMng>::Instance().Value()).dump() +
                SaveFileJson::ToJson(Singleton<StoreMng>::Instance().Value()).dump() +
-               SaveFileJson::ToJson(Singleton<MyFrdMng>::Instance().Value()).dump() + SaveFileJson::ToJson(Inv()).dump() +
+               SaveFileJson::ToJson(Singleton<MyFrdMng>::Instance().Value()).dump() +
+               SaveFileJson::ToJson(Inv()).dump() +
                SaveFileJson::ToJson(Singleton<EmployeeDataMng>::Instance().Value()).dump() +
                SaveFileJson::ToJson(Singleton<TimeMng>::Instance().Value()).dump() +
                SaveFileJson::ToJson(Singleton<TraceMng>::Instance().Value()).dump();
@@ -100,7 +101,8 @@ const Damage Damages[] = {
     {"zero-length", [](const auto&) { return std::string(); }},
     {"garbage", [](const auto&) { return std::string("\x00\x01not a save file at all", 23); }},
     {"truncated", [](const auto& good) { return Text(good).substr(0, good.size() / 2); }},
-    {"huge-string-length", [](const auto&) { return Header + std::string("\x06\x01\x00\x00\x00\xff\xff\xff\xff\x07", 10); }},
+    {"huge-string-length",
+     [](const auto&) { return Header + std::string("\x06\x01\x00\x00\x00\xff\xff\xff\xff\x07", 10); }},
     {"huge-array-length", [](const auto&) { return Header + std::string("\x10\x01\x00\x00\x00\xff\xff\xff\x7f", 9); }},
     {"cyclic-reference", [](const auto&) { return Cyclic(); }},
     {"another-record", [](const auto&) { return Text(SaveFileCodec().Encode(TraceInfo{})); }},

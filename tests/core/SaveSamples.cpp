@@ -49,8 +49,8 @@ Store SaveSamples::FilledStore() {
     s.employees.Set(EmployeeType::A, std::make_shared<EmployeeInfo>(EmployeeType::A, 1, 0));
     s.employees.Set(EmployeeType::C, std::make_shared<EmployeeInfo>(EmployeeType::C, 3, 2000));
     s.currectCafeType = CafeType::Cafe2;
-    s.star = StarInfo(StarType::Star2, 12, {FriendType::Bear, FriendType::Cat, FriendType::Rabbit, FriendType::Squirrel},
-                      14, 11);
+    s.star = StarInfo(StarType::Star2, 12,
+                      {FriendType::Bear, FriendType::Cat, FriendType::Rabbit, FriendType::Squirrel}, 14, 11);
     s.star.version = DataVersion(1, 0, 0);
     return s;
 }
