@@ -1,7 +1,7 @@
 #pragma once
 // Turns each of the eight saved records into the bytes of its save file and back. SaveLoadMng writes and
-// reads the files; a codec only knows the format. The game's codec writes the .NET binary object-graph
-// format of the save files and is installed at boot with SaveLoadMng::SetCodec.
+// reads the files; a codec only knows the format. The game's codec (SaveFileCodec) writes the .NET binary
+// object-graph format of the save files and is SaveLoadMng's codec unless a test sets another.
 
 #include <cstdint>
 #include <memory>
@@ -59,7 +59,7 @@ public:
     virtual Decoded<TraceInfo> DecodeTraceInfo(ByteView bytes) const = 0;
 };
 
-// The game's codec for the save files' binary format. Defined with that format, not here.
+// The game's codec for the save files' binary format (a SaveFileCodec).
 std::unique_ptr<RecordCodec> MakeSaveFileCodec();
 
 }  // namespace game

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 constexpr std::uintmax_t MaxFileSize = 16u * 1024 * 1024;
 
 std::shared_ptr<const RecordCodec>& CodecSlot() {
-    static std::shared_ptr<const RecordCodec> codec;
+    static std::shared_ptr<const RecordCodec> codec = MakeSaveFileCodec();
     return codec;
 }
 

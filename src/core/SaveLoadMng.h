@@ -31,8 +31,9 @@ public:
     static constexpr std::string_view myfrdSaveDir = "/cafe_myfrd.save";
     static constexpr std::string_view traceSaveDir = "/cafe_trace.save";
 
-    // The format the files are written in. Until one is set nothing is written, and an existing file is
-    // left alone (its manager starts from its first-start record for this run).
+    // The format the files are written in: the game's save-file format (MakeSaveFileCodec) from the start.
+    // Tests may put another in its place. With none (null), nothing is written and an existing file is left
+    // alone (its manager starts from its first-start record for this run).
     static void SetCodec(std::shared_ptr<const RecordCodec> codec);
     static const RecordCodec* Codec();
 

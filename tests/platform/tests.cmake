@@ -16,6 +16,15 @@ if(BERRY_MCS AND BERRY_MONO AND TARGET platform_tests)
 elseif(TARGET platform_tests)
   message(WARNING "mcs or mono not found: the save-file interoperability tests will fail (install mono-mcs mono-runtime)")
 endif()
+# The game's save files are checked against the same peer, which also holds the game's C# records.
+if(TARGET game_tests)
+  target_sources(game_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/nrbf/PeerProcess.cpp)
+  target_include_directories(game_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/nrbf)
+  if(BERRY_MCS AND BERRY_MONO)
+    add_dependencies(game_tests nrbf_peer)
+    target_compile_definitions(game_tests PRIVATE BERRY_MONO="${BERRY_MONO}" BERRY_NRBF_PEER="${NRBF_PEER}")
+  endif()
+endif()
 
 # The reader's fuzz target, built with clang's libFuzzer in its own tree; skipped without clang.
 find_program(BERRY_CLANGXX NAMES clang++ clang++-14 clang++-15 clang++-16)

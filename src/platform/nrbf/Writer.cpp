@@ -141,8 +141,14 @@ void Writer::WriteArray(const ArrayRecord& a, int32_t id) {
             return;
         }
     }
+    // Mono gathers runs of nulls only in arrays of one dimension from 0; in other arrays each null stands
+    // alone, and its reader takes a run there for a single null.
     int32_t nulls = 0;
     for (const Value& v : a.items) {
+        if (v.IsNull() && !single) {
+            out.Byte(static_cast<uint8_t>(RecordType::ObjectNull));
+            continue;
+        }
         if (v.IsNull()) {
             ++nulls;
             continue;
@@ -195,6 +201,9 @@ void Writer::WriteValue(const TypeSpec& type, const Value& v) {
     }
     bool first = false;
     int32_t id = IdOf(r, first);
+    // Mono spends one id on each reference, from inside a value type written inline, to an object that
+    // already has its id.
+    if (!first && !inlineNow.empty()) ++nextId;
     if (first && o.AsString()) {
         WriteObject(r, id);
         return;

@@ -2,6 +2,8 @@
 //   Assembly-CSharp.exe write GRAPH FILE   serialises one of PeerGraphs' graphs with BinaryFormatter
 //   Assembly-CSharp.exe dump FILE          deserialises FILE and prints its graph
 //   Assembly-CSharp.exe show GRAPH         prints one of PeerGraphs' graphs as built in memory
+//   Assembly-CSharp.exe bench FILE N       reads FILE's graph, times N writes and N reads of it with
+//                                          BinaryFormatter, prints "WRITE_NS READ_NS BYTES" (per operation)
 // The printout has one line per value, "path: value", so two graphs compare as text. An object met again
 // prints "-> #N", N counting objects in the order they were first printed.
 using System;
@@ -30,12 +32,38 @@ public static class NrbfPeer {
                 Console.Write(new Printer().Print(PeerGraphs.Build(args[1])));
                 return 0;
             }
-            Console.Error.WriteLine("usage: Assembly-CSharp.exe write GRAPH FILE | dump FILE | show GRAPH");
+            if (args.Length == 3 && args[0] == "bench") {
+                Console.WriteLine(Bench(args[1], int.Parse(args[2], CultureInfo.InvariantCulture)));
+                return 0;
+            }
+            Console.Error.WriteLine("usage: Assembly-CSharp.exe write GRAPH FILE | dump FILE | show GRAPH | bench FILE N");
             return 2;
         } catch (Exception e) {
             Console.Error.WriteLine(e.GetType().Name + ": " + e.Message);
             return 1;
         }
+    }
+
+    static string Bench(string file, int n) {
+        var formatter = new BinaryFormatter();
+        object graph;
+        using (var f = File.OpenRead(file)) graph = formatter.Deserialize(f);
+        byte[] bytes;
+        using (var m = new MemoryStream()) { formatter.Serialize(m, graph); bytes = m.ToArray(); }
+        // A warm-up round, so the JIT and the formatter's type caches are filled before timing.
+        for (int i = 0; i < Math.Max(1, n / 10); i++) {
+            using (var m = new MemoryStream()) formatter.Serialize(m, graph);
+            using (var m = new MemoryStream(bytes)) formatter.Deserialize(m);
+        }
+        var clock = System.Diagnostics.Stopwatch.StartNew();
+        for (int i = 0; i < n; i++)
+            using (var m = new MemoryStream()) formatter.Serialize(m, graph);
+        double write = clock.Elapsed.TotalMilliseconds * 1e6 / n;
+        clock.Restart();
+        for (int i = 0; i < n; i++)
+            using (var m = new MemoryStream(bytes)) formatter.Deserialize(m);
+        double read = clock.Elapsed.TotalMilliseconds * 1e6 / n;
+        return string.Format(CultureInfo.InvariantCulture, "{0:F0} {1:F0} {2}", write, read, bytes.Length);
     }
 }
 

@@ -72,7 +72,10 @@ public static class PeerGraphs {
         switch (name) {
         case "sampler": return Sampler();
         case "cycle": return Cycle();
-        default: throw new ArgumentException("no graph named " + name);
+        default:
+            object record = GameSamples.Build(name);
+            if (record == null) throw new ArgumentException("no graph named " + name);
+            return record;
         }
     }
 

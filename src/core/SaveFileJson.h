@@ -1,0 +1,67 @@
+#pragma once
+// The save files as readable JSON, for the save inspector: members by name in declaration order, enumerations
+// by name, date-times as ISO text with their kind ("2026-12-23T10:00:00 local", "...Z" for UTC, no mark when
+// unspecified), time spans as ISO durations ("-PT1H30M30S"), dictionaries with enumeration keys as objects
+// and the store's facilities as a list of key/value pairs. An object held in two places carries "$id" where
+// it first appears and is {"$ref": id} after, so writing the JSON back keeps it shared.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/EmployeeData.h"
+#include "core/Inventory.h"
+#include "core/MyFrd.h"
+#include "core/ParttimeData.h"
+#include "core/SettingInfo.h"
+#include "core/Store.h"
+#include "core/TimeInfo.h"
+#include "core/TraceInfo.h"
+
+namespace game {
+
+class SaveFileJson {
+public:
+    using Json = nlohmann::ordered_json;
+
+    // A JSON text that is not a record: the message names the member's path.
+    struct Error : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    // The file's record, detected from its root class, with "record" naming that class first. A file that
+    // is not a whole record throws Error with the reason and the byte offset.
+    static Json Dump(std::span<const uint8_t> bytes);
+    // The bytes of the file for the record the JSON holds ("record" names its class); throws Error.
+    static std::vector<uint8_t> Encode(const Json& json);
+
+    static Json ToJson(const Inventory& record);
+    static Json ToJson(const Store& record);
+    static Json ToJson(const ParttimeData& record);
+    static Json ToJson(const EmployeeData& record);
+    static Json ToJson(const TimeInfo& record);
+    static Json ToJson(const SettingInfo& record);
+    static Json ToJson(const MyFrd& record);
+    static Json ToJson(const TraceInfo& record);
+
+    static Inventory InventoryFrom(const Json& json);
+    static Store StoreFrom(const Json& json);
+    static ParttimeData ParttimeFrom(const Json& json);
+    static EmployeeData EmployeeFrom(const Json& json);
+    static TimeInfo TimeFrom(const Json& json);
+    static SettingInfo SettingFrom(const Json& json);
+    static MyFrd MyFrdFrom(const Json& json);
+    static TraceInfo TraceFrom(const Json& json);
+
+    static std::string DateText(engine::DateTime time);
+    static std::optional<engine::DateTime> ParseDate(const std::string& text);
+    static std::string DurationText(engine::TimeSpan span);
+    static std::optional<engine::TimeSpan> ParseDuration(const std::string& text);
+};
+
+}  // namespace game

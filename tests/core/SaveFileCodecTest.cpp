@@ -1,0 +1,227 @@
+#include "core/SaveFileCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/SaveFileJson.h"
+#include "core/SaveGraphWriter.h"
+#include "core/SaveSamples.h"
+#include "platform/nrbf/Writer.h"
+
+namespace game {
+namespace {
+
+using S = test::SaveSamples;
+using nrbf::Graph;
+using nrbf::Value;
+
+// Every member of that name in objects of that class.
+void ForMember(Graph& g, const std::string& cls, const std::string& member,
+               const std::function<void(nrbf::Member&)>& fn) {
+    for (uint32_t i = 0; i < g.Size(); ++i)
+        if (nrbf::ClassRecord* c = g.At(nrbf::Ref{i}).AsClass(); c && c->typeName == cls)
+            for (nrbf::Member& m : c->members)
+                if (m.name == member) fn(m);
+}
+
+nrbf::Ref FirstOf(const Graph& g, const std::string& cls) {
+    for (uint32_t i = 0; i < g.Size(); ++i)
+        if (const nrbf::ClassRecord* c = g.At(nrbf::Ref{i}).AsClass(); c && c->typeName == cls) return nrbf::Ref{i};
+    throw std::logic_error("no " + cls);
+}
+
+TEST(SaveFileCodec, EveryRecordComesBackWithEveryMember) {
+    const SaveFileCodec codec;
+    auto same = [](const auto& a, const auto& b) {
+        EXPECT_EQ(SaveFileJson::ToJson(a).dump(), SaveFileJson::ToJson(b).dump());
+    };
+    same(*codec.DecodeInventory(codec.Encode(S::FilledInventory())).record, S::FilledInventory());
+    same(*codec.DecodeStore(codec.Encode(S::FilledStore())).record, S::FilledStore());
+    same(*codec.DecodeParttimeData(codec.Encode(S::FilledParttime())).record, S::FilledParttime());
+    same(*codec.DecodeEmployeeData(codec.Encode(S::FilledEmployee())).record, S::FilledEmployee());
+    same(*codec.DecodeTimeInfo(codec.Encode(S::FilledTime())).record, S::FilledTime());
+    same(*codec.DecodeSetting(codec.Encode(S::FilledSetting())).record, S::FilledSetting());
+    same(*codec.DecodeMyFrd(codec.Encode(S::FilledRoster())).record, S::FilledRoster());
+    same(*codec.DecodeTraceInfo(codec.Encode(S::FilledTrace())).record, S::FilledTrace());
+    // The JSON compares the things JSON shows; these are the members it shows as text.
+    const TimeInfo time = *codec.DecodeTimeInfo(codec.Encode(S::FilledTime())).record;
+    EXPECT_EQ(time.matDisTimeInterval.ticks, -5430 * engine::TimeSpan::TicksPerSecond);
+    EXPECT_EQ(time.matDisStartTime.ticks, 0);
+    EXPECT_EQ(time.lastShopAdTime.kind, engine::DateTimeKind::Utc);
+    EXPECT_EQ(time.ticketTime.kind, engine::DateTimeKind::Local);
+    const MyFrd roster = *codec.DecodeMyFrd(codec.Encode(S::FilledRoster())).record;
+    EXPECT_EQ(*roster.Get(FriendType::Cat), *S::FilledRoster().Get(FriendType::Cat));
+    EXPECT_FALSE(roster.Get(FriendType::Cat)->quest[0][2].has_value());
+}
+
+TEST(SaveFileCodec, AnObjectHeldTwiceIsWrittenOnceAndComesBackShared) {
+    const SaveFileCodec codec;
+    const Inventory inv = *codec.DecodeInventory(codec.Encode(S::FilledInventory())).record;
+    EXPECT_EQ(inv.Get(MenuType::CafeLatte0)->meta, inv.Get(MenuType::IcedCafeLatte0)->meta);
+    EXPECT_NE(inv.Get(MenuType::CafeLatte0)->meta, inv.Get(MenuType::ChocoCake0)->meta);
+    const Store store = *codec.DecodeStore(codec.Encode(S::FilledStore())).record;
+    EXPECT_EQ(store.Get(FacilityKey(FacilityType::Chair01, 0)), store.Get(FacilityKey(FacilityType::Chair01, 1)));
+    // Held once in the graph: one FacilityInfo object per distinct facility.
+    const Graph g = SaveGraphWriter::Write(S::FilledStore());
+    int facilities = 0;
+    for (uint32_t i = 0; i < g.Size(); ++i)
+        if (const auto* c = g.At(nrbf::Ref{i}).AsClass(); c && c->typeName == "FacilityInfo") ++facilities;
+    EXPECT_EQ(facilities, 2);
+}
+
+TEST(SaveFileCodec, ABasketMenuKeepsThePriceAndRecipeItWasSavedWith) {
+    const SaveFileCodec codec;
+    const Inventory inv = *codec.DecodeInventory(codec.Encode(S::FilledInventory())).record;
+    const MenuMeta& cake = *inv.Get(MenuType::ChocoCake0)->meta;
+    EXPECT_EQ(cake.price, 300);
+    EXPECT_EQ(cake.materials, (std::vector{MaterialType::Bread, MaterialType::Choco, MaterialType::Cream,
+                                           MaterialType::Choco, MaterialType::Strawberry}));
+}
+
+// A damaged file of each kind, and the words its reason must contain.
+struct Damage {
+    std::string name;
+    std::function<void(Graph&)> damage;
+    std::string reason;
+};
+
+class DamagedRoster : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedRoster, IsAFormatErrorNamingWhatIsWrong) {
+    Graph g = SaveGraphWriter::Write(S::FilledRoster());
+    GetParam().damage(g);
+    const Decoded<MyFrd> d = SaveFileCodec().DecodeMyFrd(nrbf::Writer::Write(g));
+    EXPECT_FALSE(d.record);
+    EXPECT_NE(d.error.find(GetParam().reason), std::string::npos) << d.error;
+    EXPECT_NE(d.error.find("(at byte "), std::string::npos) << d.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DamagedRoster,
+    ::testing::Values(
+        Damage{"MissingMember",
+               [](Graph& g) {
+                   auto& ms = g.At(FirstOf(g, "Friend")).AsClass()->members;
+                   ms.erase(ms.begin() + 4);
+               },
+               "no member 'story' in Friend"},
+        Damage{"WrongPrimitive",
+               [](Graph& g) {
+                   ForMember(g, "Friend", "story", [](nrbf::Member& m) {
+                       m.type = nrbf::TypeSpec::Of(nrbf::PrimitiveType::Int64);
+                       m.value = int64_t{1};
+                   });
+               },
+               "story: is not a Int32"},
+        Damage{"UndefinedEnum",
+               [](Graph& g) { ForMember(g, "QuestType", "value__", [](nrbf::Member& m) { m.value = int32_t{42}; }); },
+               "42 is not a QuestType"},
+        Damage{"EnumOfAnotherType",
+               [](Graph& g) {
+                   ForMember(g, "Quest", "type", [&](nrbf::Member& m) {
+                       const nrbf::Ref e = g.Enum(nrbf::DotNetType::Enum("StarType"), 1);
+                       m.type = g.SpecOf(e);
+                       m.value = e;
+                   });
+               },
+               "is a StarType, expected a QuestType"},
+        Damage{"MemberOfAnotherClass",
+               [](Graph& g) {
+                   const nrbf::Ref quest = FirstOf(g, "Quest");
+                   ForMember(g, "Friend", "status", [&](nrbf::Member& m) {
+                       m.value = quest;
+                       m.type = g.SpecOf(quest);
+                   });
+               },
+               "status: is a Quest, expected a Status"},
+        Damage{"CycleBackToTheRoot",
+               [](Graph& g) {
+                   const nrbf::Ref root = *g.Root();
+                   ForMember(g, "Friend", "status", [&](nrbf::Member& m) {
+                       m.value = root;
+                       m.type = g.SpecOf(root);
+                   });
+               },
+               "is a MyFrd, expected a Status"},
+        Damage{"GridOfAnotherShape",
+               [](Graph& g) {
+                   for (uint32_t i = 0; i < g.Size(); ++i)
+                       if (auto* a = g.At(nrbf::Ref{i}).AsArray(); a && a->Rank() == 2) a->lengths = {3, 4};
+               },
+               "a quest grid of 3 by 4, expected 4 by 3"},
+        Damage{"NullName",
+               [](Graph& g) { ForMember(g, "Friend", "name", [](nrbf::Member& m) { m.value = Value::Null(); }); },
+               "name: is null"},
+        Damage{"KeyTwice",
+               [](Graph& g) { ForMember(g, "FriendType", "value__", [](nrbf::Member& m) { m.value = int32_t{1}; }); },
+               "a key met twice"},
+        Damage{"RootOfAnotherClass", [](Graph& g) { g.SetRoot(FirstOf(g, "Friend")); },
+               "the root is a Friend, not a MyFrd"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(SaveFileCodec, BytesThatAreNoGraphPassTheReadersOffsetThrough) {
+    const std::vector<uint8_t> bytes = SaveFileCodec().Encode(S::FilledSetting());
+    const std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2));
+    const Decoded<SettingInfo> d = SaveFileCodec().DecodeSetting(cut);
+    EXPECT_FALSE(d.record);
+    EXPECT_NE(d.error.find("(at byte "), std::string::npos) << d.error;
+    EXPECT_EQ(SaveFileCodec::RootClassOf(bytes).ValueOr(""), "SettingInfo");
+}
+
+TEST(SaveFileJson, DatesAndDurationsReadBackAsTheyArePrinted) {
+    using engine::DateTime;
+    using engine::TimeSpan;
+    const DateTime dates[] = {DateTime::MinValue(), DateTime::FromParts(2026, 12, 23, 10, 0, 0),
+                              DateTime::FromParts(2001, 2, 3, 4, 5, 6, engine::DateTimeKind::Utc),
+                              DateTime{DateTime::MaxTicks, engine::DateTimeKind::Local}};
+    for (const DateTime& d : dates) {
+        const auto back = SaveFileJson::ParseDate(SaveFileJson::DateText(d));
+        ASSERT_TRUE(back) << SaveFileJson::DateText(d);
+        EXPECT_EQ(back->ticks, d.ticks);
+        EXPECT_EQ(back->kind, d.kind);
+    }
+    EXPECT_EQ(SaveFileJson::DateText(dates[1]), "2026-12-23T10:00:00 local");
+    EXPECT_EQ(SaveFileJson::DateText(dates[2]), "2001-02-03T04:05:06Z");
+    struct Row {
+        int64_t ticks;
+        const char* text;
+    };
+    const Row spans[] = {{0, "PT0S"},
+                         {-5430 * TimeSpan::TicksPerSecond, "-PT1H30M30S"},
+                         {TimeSpan::TicksPerDay + 1, "P1DT0.0000001S"},
+                         {INT64_MIN, "-P10675199DT2H48M5.4775808S"},
+                         {INT64_MAX, "P10675199DT2H48M5.4775807S"}};
+    for (const Row& r : spans) {
+        EXPECT_EQ(SaveFileJson::DurationText(TimeSpan{r.ticks}), r.text);
+        EXPECT_EQ(SaveFileJson::ParseDuration(r.text).value_or(TimeSpan{42}).ticks, r.ticks) << r.text;
+    }
+    for (const char* bad : {"", "P", "PT", "1H", "PT1D", "P1H", "PT1.5M", "PT1S1M", "P10675199DT2H48M5.4775808S"})
+        EXPECT_FALSE(SaveFileJson::ParseDuration(bad)) << bad;
+}
+
+TEST(SaveFileJson, AJsonRecordWrittenBackDumpsTheSame) {
+    const std::vector<std::vector<uint8_t>> files = {
+        SaveFileCodec().Encode(S::FilledInventory()), SaveFileCodec().Encode(S::FilledStore()),
+        SaveFileCodec().Encode(S::FilledParttime()),  SaveFileCodec().Encode(S::FilledEmployee()),
+        SaveFileCodec().Encode(S::FilledTime()),      SaveFileCodec().Encode(S::FilledSetting()),
+        SaveFileCodec().Encode(S::FilledRoster()),    SaveFileCodec().Encode(S::FilledTrace())};
+    for (const auto& bytes : files) {
+        const SaveFileJson::Json json = SaveFileJson::Dump(bytes);
+        EXPECT_EQ(SaveFileJson::Encode(json), bytes) << json["record"];
+    }
+}
+
+TEST(SaveFileJson, BadJsonNamesThePathOfTheValue) {
+    SaveFileJson::Json json = SaveFileJson::Dump(SaveFileCodec().Encode(S::FilledRoster()));
+    json["frds"]["Cat"]["quest"][1][0]["type"] = "Fishing";
+    try {
+        SaveFileJson::Encode(json);
+        FAIL() << "no error";
+    } catch (const SaveFileJson::Error& e) {
+        EXPECT_STREQ(e.what(), "record.frds.Cat.quest[1][0].type: \"Fishing\" is not a value of its enumeration");
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,6 @@
+# The save inspector against real files: JSON round trips, the prepared data folder, damaged files, usage.
+if(TARGET cafe-save)
+  add_test(NAME cafe_save
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/cafe_save_test.sh $<TARGET_FILE:cafe-save> ${CMAKE_SOURCE_DIR})
+  set_tests_properties(cafe_save PROPERTIES TIMEOUT 120)
+endif()
