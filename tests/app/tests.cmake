@@ -29,3 +29,18 @@ file(MAKE_DIRECTORY ${dir})
 add_test(NAME driver_gallery
          COMMAND ${EXPECT_RUN} 0 "!missing sprite" -- ${GAME} --gallery ${dir}/sheet.png --data ${dir}/data
          WORKING_DIRECTORY ${dir})
+
+# First starts on empty data folders, in both languages, checked through the save inspector.
+foreach(lang en ko)
+  if(lang STREQUAL "en")
+    set(number 2)
+  else()
+    set(number 1)
+  endif()
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/driver/boot_${lang})
+  file(MAKE_DIRECTORY ${dir})
+  add_test(NAME boot_${lang}
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/boot_language.sh ${GAME} $<TARGET_FILE:cafe-save>
+                   ${CMAKE_CURRENT_SOURCE_DIR}/data/boot/boot_${lang}.txt ${lang} ${number}
+           WORKING_DIRECTORY ${dir})
+endforeach()
