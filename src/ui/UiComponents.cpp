@@ -1,7 +1,9 @@
 #include "ui/UiComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "ui/Board.h"
 #include "ui/Movement.h"
+#include "ui/MyBerry.h"
 #include "ui/TouchGone.h"
 
 namespace ui {
@@ -9,6 +11,8 @@ namespace ui {
 void RegisterComponents() {
     engine::ComponentRegistry::Register<Movement>("Movement").Method("Pause", &Movement::Pause).Method("Play", &Movement::Play);
     engine::ComponentRegistry::Register<TouchGone>("TouchGone");
+    engine::ComponentRegistry::Register<Board>("Board").Method("Prev", &Board::Prev).Method("Next", &Board::Next).Method("Close", &Board::Close);
+    engine::ComponentRegistry::Register<MyBerry>("MyBerry").Method("ShowBerry", &MyBerry::ShowBerry);
 }
 
 }  // namespace ui
