@@ -3,6 +3,7 @@
 #include "app/SampleCountdown.h"
 #include "app/SampleDraggable.h"
 #include "app/SampleDropTarget.h"
+#include "cafe/CafeComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "ui/UiComponents.h"
 
@@ -11,6 +12,7 @@ namespace app {
 void GameRegistry::RegisterAll() {
     engine::RegisterEngineComponents();
     ui::RegisterComponents();
+    cafe::RegisterComponents();
     // Small widgets the engine's demo and test scenes use.
     engine::ComponentRegistry::Register<SampleDraggable>("SampleDraggable");
     engine::ComponentRegistry::Register<SampleDropTarget>("SampleDropTarget");
