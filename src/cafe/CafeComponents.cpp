@@ -47,6 +47,7 @@ void RegisterComponents() {
         .Method("Load", &MatShopBoard::Load)
         .Method("Close", &MatShopBoard::Close)
         .Method("PopUpOpen", &MatShopBoard::PopUpOpen)
+        .Method("PopUpClose", &MatShopBoard::PopUpClose)
         .Method("RefeshWithBerry", &MatShopBoard::RefeshWithBerry)
         .Method("ShowAd", &MatShopBoard::ShowAd)
         .Method("Off", &MatShopBoard::Off);

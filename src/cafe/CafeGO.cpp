@@ -53,8 +53,8 @@ void CafeGO::ChangeRoomTo(int i) {
 
 void CafeGO::Configure(const engine::ComponentData& data) {
     stuffs = engine::Atlas(data.String("stuffs", stuffs.Folder()));
-    if (auto t = game::Parse<game::CafeType>(data.String("type", "Cafe0"))) type = *t;
-    else data.Error("type", "not a cafe type");
+    if (auto t = game::Parse<game::CafeType>(data.String("cafe", "Cafe0"))) type = *t;
+    else data.Error("cafe", "not a cafe type");
     floors = data.Objects("floors");
     stairs = data.Objects("stairs");
     if (data.Has("barista")) barista = data.Object("barista");

@@ -139,6 +139,10 @@ void MatShopBoard::PopUpOpen() {
     if (btnYesAd) btnYesAd->SetInteractable(Time().CheckMatShopAdTime());
 }
 
+void MatShopBoard::PopUpClose() {
+    if (GameObject* popup = Object().Find("Discount/Popup")) popup->SetActive(false);
+}
+
 void MatShopBoard::RefeshWithBerry() {
     // The wallet may refuse: then nothing is re-drawn and the notice says why.
     game::Inventory& inventory = Singleton<game::InventoryMng>::Instance().Value();

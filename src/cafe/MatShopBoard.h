@@ -48,6 +48,7 @@ public:
     void SetDis(engine::GameObject* g);
     void SetMat(bool isDis);
     void PopUpOpen();
+    void PopUpClose();
     void RefeshWithBerry();
     void ShowAd();
     void RefreshWithAd();
