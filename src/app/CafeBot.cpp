@@ -1,6 +1,7 @@
 #include "app/CafeBot.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <random>
@@ -234,7 +235,13 @@ bool CafeBot::BuyMaterial(const std::string& material) {
             }
             GameObject* buy = world.FindPath("MatShop/Buy");
             if (buy && buy->ActiveSelf()) {
-                Tap(world.FindPath("MatShop/Buy/BtnUp10"));
+                // Ten at a time when the wallet allows it, read from the panel's price and the counter.
+                auto number = [&](const char* path) {
+                    GameObject* o = world.FindPath(path);
+                    auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
+                    return t ? std::atoi(t->GetText().c_str()) : 0;
+                };
+                if (number("MatShop/Buy/Cost") * kBuyCount <= number("MatShop/MyBerry/Num")) Tap(world.FindPath("MatShop/Buy/BtnUp10"));
                 const int before = Singleton<game::InventoryMng>::Instance().Value().CountMat(*game::Parse<game::MaterialType>(material));
                 Tap(world.FindPath("MatShop/Buy/BtnBuy"));
                 const int after = Singleton<game::InventoryMng>::Instance().Value().CountMat(*game::Parse<game::MaterialType>(material));
@@ -287,10 +294,11 @@ void CafeBot::ServeHead() {
                     cell = c->ObjectPtr();
             if (!cell) return;
             if (cell->Tag() == "inactive") {
-                if (!BuyMaterial(m)) return;
+                const bool bought = BuyMaterial(m);
                 Tap(world.FindPath("Cafe/Hud/BtnKitchen"));
                 Wait(0.1);
-                return;  // the head order is read again from the reopened kitchen
+                if (bought) return;  // the head order is read again from the reopened kitchen
+                break;               // too few berries: the bowl goes without it
             }
             if (!cell->ActiveInHierarchy()) {
                 Tap(world.FindPath("Kitchen/MakeBoard/Next"));
@@ -298,7 +306,6 @@ void CafeBot::ServeHead() {
             }
             done = Tap(cell);
         }
-        if (!done) return;
         Wait(0.1);
     }
     ++state->submitted;
@@ -337,6 +344,15 @@ int CafeBot::Play(double minutes, std::ostream& out, std::ostream& err) {
     }
     Check();
     CheckSaves();
+    if (std::getenv("CAFE_BOT_DEBUG")) {
+        GameObject* kitchen = world.FindPath("Kitchen");
+        err << "debug: orders " << Singleton<cafe::OrderMng>::Instance().Count() << " kitchen " << (kitchen && kitchen->ActiveSelf())
+            << " customers " << world.FindAll<cafe::Customer>(true).size() << "\n";
+        for (cafe::Customer* c : world.FindAll<cafe::Customer>(true))
+            err << "  " << game::Name(c->type) << " waiting " << c->isWaiting << " seated " << c->isSeated << " pos " << c->Object().LocalPosition().x << "," << c->Object().LocalPosition().y << "\n";
+        GameObject* card = world.FindPath("Kitchen/Order/order1");
+        err << "  card " << (card ? card->Name() : "none") << "\n";
+    }
     const size_t saves = codec ? codec->Saves() - savesBefore : 0;
     out << "cafe bot: " << minutes << " minutes\n"
         << "  customers served: " << state->served << "\n"
