@@ -198,6 +198,8 @@ void MakeBoard::Close() {
     moveMats.clear();
     if (orderBoard) orderBoard->SubClose();
     materials.clear();
+    // The cafe's own counter was hidden behind the kitchen while it paid.
+    if (cafeMng && cafeMng->myBerry) cafeMng->myBerry->ShowBerry();
 }
 
 void MakeBoard::ChangeMatCnt() {

@@ -196,6 +196,7 @@ void MatShopBoard::Close() {
             if (auto* board = o->GetComponent<MyMatsBoard>()) board->Close();
         panel->SetActive(false);
     }
+    if (cafeMng && cafeMng->myBerry) cafeMng->myBerry->ShowBerry();
 }
 
 engine::Routine MatShopBoard::WaitSeconds(double sec, std::function<void()> action) {

@@ -21,8 +21,9 @@ engine::GameObject* UIItem::NewCellObject(const std::string& name, const std::st
 engine::Text* UIItem::AddCountLabel(engine::GameObject& cell, const std::string& name, float fontSize, engine::Vec2 pos, int count) {
     engine::GameObject* o = engine::World::Get().CreateObject(name, &cell);
     o->SetAnchors({1, 0}, {1, 0});
+    o->SetPivot({1, 0});
     o->SetSize({120, 60});
-    o->SetLocalPosition(pos);
+    o->SetAnchoredPos(pos);
     auto* t = o->AddComponent<engine::Text>();
     t->SetFontSize(fontSize);
     t->SetColor(engine::Color::Black());
