@@ -206,9 +206,15 @@ void CafeBot::CheckSaves() {
 }
 
 void CafeBot::TapBubbles() {
-    for (cafe::Customer* c : world.FindAll<cafe::Customer>(false))
-        if (c->bubbles[0] && c->bubbles[0]->ActiveInHierarchy())
+    // Each tap runs a frame in which customers may leave: hold their ids, not the customers.
+    std::vector<engine::ObjectId> ids;
+    for (cafe::Customer* c : world.FindAll<cafe::Customer>(false)) ids.push_back(c->Object().Id());
+    for (engine::ObjectId id : ids) {
+        GameObject* o = world.Resolve(id);
+        cafe::Customer* c = o && !o->IsDestroying() ? o->GetComponent<cafe::Customer>() : nullptr;
+        if (c && c->bubbles[0] && c->bubbles[0]->ActiveInHierarchy())
             if (Tap(c->bubbles[0])) ++state->bonuses;
+    }
 }
 
 bool CafeBot::BuyMaterial(const std::string& material) {
