@@ -22,6 +22,9 @@ std::string AppOptions::Usage() {
            "  --lang ko|en          the device language (default: from LC_ALL, LC_MESSAGES or LANG)\n"
            "  --step SECONDS        frame length when headless (default 1/60)\n"
            "  --gallery FILE.png    draw every catalogue picture with its path into one PNG and stop\n"
+           "  --bot cafe            play the cafe screen with the cafe bot on a prepared save\n"
+           "                        (with --script, the script runs on that save instead)\n"
+           "  --minutes M           how many game minutes the bot plays (default 10)\n"
            "  --help                show this text\n";
 }
 
@@ -87,12 +90,26 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 error = "--step takes seconds between 0 and 1, not '" + v + "'";
                 return std::nullopt;
             }
+        } else if (a == "--bot") {
+            if (!value(o.bot)) return std::nullopt;
+            if (o.bot != "cafe") {
+                error = "--bot knows only 'cafe', not '" + o.bot + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--minutes") {
+            if (!value(v)) return std::nullopt;
+            char* end = nullptr;
+            o.minutes = std::strtod(v.c_str(), &end);
+            if (*end != '\0' || !(o.minutes >= 0)) {
+                error = "--minutes takes a number of minutes, not '" + v + "'";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
     }
-    if (o.headless && o.script.empty() && !o.help) {
+    if (o.headless && o.script.empty() && o.bot.empty() && !o.help) {
         error = "--headless needs --script FILE";
         return std::nullopt;
     }

@@ -21,6 +21,8 @@ struct AppOptions {
     std::optional<uint64_t> seed;
     std::optional<std::string> language;  // "ko" or "en": overrides the desktop's locale
     double step = 1.0 / 60;  // seconds per frame when headless
+    std::string bot;          // "cafe": the cafe bot plays (or a script runs) on its prepared save
+    double minutes = 10;      // how long the bot plays, in game minutes
 
     // Nothing, with a message in `error`, on an unknown option or a bad value.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);

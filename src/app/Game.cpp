@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/Gallery.h"
+#include "app/CafeBot.h"
 #include "app/GameRegistry.h"
 #include "app/ScriptDriver.h"
 #include "engine/Clock.h"
@@ -126,7 +127,9 @@ int Game::Run(const AppOptions& options) {
     world.SetMusic(&backend->GetMusic());
     GameRegistry::RegisterAll();
 
-    const std::string first = options.scene.empty() ? kFirstScene : options.scene;
+    std::shared_ptr<CafeBotCodec> botCodec;
+    if (options.bot == "cafe") botCodec = CafeBot::Prepare();
+    const std::string first = !options.scene.empty() ? options.scene : botCodec ? "cafe_scene" : kFirstScene;
     if (!world.LoadSceneNow(first)) {
         std::cerr << "berrycafe: cannot load the scene '" << first << "' from " << engine::Resources::Root() << "\n";
         return 1;
@@ -135,6 +138,13 @@ int Game::Run(const AppOptions& options) {
     if (!options.headless) return WindowLoop(world, *backend);
 
     ScriptDriver driver(world, backend.get(), options.step);
+    if (botCodec && options.script.empty()) {
+        ScriptDriver frames(world, nullptr, options.step);  // the bot draws nothing
+        CafeBot bot(world, frames, options.step, botCodec, options.seed ? *options.seed : 1);
+        const int status = bot.Play(options.minutes, std::cout, std::cerr);
+        world.NotifyQuit();
+        return status;
+    }
     std::string error;
     if (!driver.Load(options.script, error)) {
         std::cerr << error << "\n";

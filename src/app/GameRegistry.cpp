@@ -3,6 +3,7 @@
 #include "app/SampleCountdown.h"
 #include "app/SampleDraggable.h"
 #include "app/SampleDropTarget.h"
+#include "cafe/CafeComponents.h"
 #include "core/CoreComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "services/ServiceComponents.h"
@@ -17,6 +18,7 @@ void GameRegistry::RegisterAll() {
     game::RegisterCoreComponents();
     game::RegisterTownComponents();
     services::RegisterComponents();
+    cafe::RegisterComponents();
     // Small widgets the engine's demo and test scenes use.
     engine::ComponentRegistry::Register<SampleDraggable>("SampleDraggable");
     engine::ComponentRegistry::Register<SampleDropTarget>("SampleDropTarget");

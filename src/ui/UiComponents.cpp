@@ -1,7 +1,9 @@
 #include "ui/UiComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "ui/Board.h"
 #include "ui/Movement.h"
+#include "ui/MyBerry.h"
 #include "ui/StarShow.h"
 #include "ui/TextSetting.h"
 #include "ui/TouchGone.h"
@@ -13,6 +15,8 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<TouchGone>("TouchGone");
     engine::ComponentRegistry::Register<StarShow>("StarShow").Method("ShowInfo", &StarShow::ShowInfo).Method("Init", &StarShow::Init);
     engine::ComponentRegistry::Register<TextSetting>("TextSetting").Method("Change", &TextSetting::Change);
+    engine::ComponentRegistry::Register<Board>("Board").Method("Prev", &Board::Prev).Method("Next", &Board::Next).Method("Close", &Board::Close);
+    engine::ComponentRegistry::Register<MyBerry>("MyBerry").Method("ShowBerry", &MyBerry::ShowBerry);
 }
 
 }  // namespace ui

@@ -1,0 +1,380 @@
+#include "app/CafeBot.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "app/CafeBotCodec.h"
+#include "app/ScriptDriver.h"
+#include "cafe/Customer.h"
+#include "cafe/GameState.h"
+#include "cafe/OrderMng.h"
+#include "content/FriendMng.h"
+#include "content/PathBuilder.h"
+#include "core/EmployeeDataMng.h"
+#include "core/InventoryMng.h"
+#include "core/MyFrdMng.h"
+#include "core/SaveLoadMng.h"
+#include "core/SettingMng.h"
+#include "core/Singleton.h"
+#include "core/StoreMng.h"
+#include "core/TimeMng.h"
+#include "core/TraceMng.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "ui/MaterialUI.h"
+
+namespace app {
+
+using engine::GameObject;
+using game::Singleton;
+
+namespace {
+
+constexpr double kWrongRate = 0.1;   // share of orders the bot spoils on purpose
+constexpr double kStuckSeconds = 8;  // a walking customer that has not moved for this long is stuck
+constexpr double kSeatedLimit = 62;  // seconds at a table before a customer counts as stuck
+constexpr int kBuyCount = 10;
+
+// The material name at the end of a picture path.
+std::string LastPart(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+struct CafeBot::State {
+    std::mt19937_64 random;
+    double time = 0;
+    double nextCheck = 0;
+    double nextSaveCheck = 60;
+    double nextFloorSwitch = 20;
+    int frontFloor = 0;
+    int served = 0, upset = 0, submitted = 0, bonuses = 0, purchases = 0;
+    int64_t earned = 0, spent = 0;
+    int lastBerry = 0;
+    struct Track {
+        engine::Vec2 pos;
+        double since = 0;
+        double seatedSince = -1;
+        bool wasWaiting = false;
+        bool counted = false;
+    };
+    std::map<engine::ObjectId, Track> customers;
+    std::vector<std::string> failures;
+};
+
+std::shared_ptr<CafeBotCodec> CafeBot::Prepare() {
+    auto codec = std::make_shared<CafeBotCodec>();
+    game::SaveLoadMng::SetCodec(codec);
+    cafe::GameState::EnsureLoaded();
+    auto& setting = Singleton<game::SettingMng>::Instance().Value();
+    if (setting.IsTutorial()) setting.TutorialDone();
+    if (!setting.CafemainTuto()) setting.CafemainTutoDone();
+    if (!setting.CafeTuto()) setting.CafeTutoDone();
+    if (!setting.MatshopTuto()) setting.MatshopTutoDone();
+    if (!setting.BasketTuto()) setting.BasketTutoDone();
+    if (!setting.EmployTuto()) setting.EmployTutoDone();
+    if (setting.Language() == 0) setting.SetLanguage(1);
+    auto& roster = Singleton<game::MyFrdMng>::Instance().Value();
+    const auto& friends = Singleton<game::FriendMng>::Instance().Value();
+    for (size_t i = 0; i < friends.size() && roster.Count() < 5; ++i) roster.Add(friends[i]);
+    return codec;
+}
+
+CafeBot::CafeBot(engine::World& w, ScriptDriver& f, double s, std::shared_ptr<CafeBotCodec> c, uint64_t seed)
+    : world(w), frames(f), step(s), codec(std::move(c)), state(std::make_unique<State>()) {
+    state->random.seed(seed * 7919 + 17);
+}
+
+CafeBot::~CafeBot() = default;
+
+void CafeBot::Fail(const std::string& what) {
+    if (state->failures.size() < 20) state->failures.push_back("t=" + std::to_string(static_cast<int>(state->time)) + "s: " + what);
+}
+
+bool CafeBot::Tap(GameObject* o) {
+    if (!o || !o->ActiveInHierarchy()) return false;
+    const engine::Vec2 at = o->WorldRect().Center();
+    GameObject* hit = world.HitTest(at);
+    if (!hit || (hit != o && !hit->IsAncestorOf(*o) && !o->IsAncestorOf(*hit))) return false;
+    world.PointerDown(at);
+    world.PointerUp(at);
+    Wait(step);
+    return true;
+}
+
+void CafeBot::Wait(double seconds) {
+    const double until = state->time + seconds - step / 2;
+    do {
+        frames.Frame();
+        state->time += step;
+        const int berry = Singleton<game::InventoryMng>::Instance().Value().Berry();
+        if (berry > state->lastBerry) state->earned += berry - state->lastBerry;
+        else state->spent += state->lastBerry - berry;
+        state->lastBerry = berry;
+        if (state->time >= state->nextCheck) {
+            Check();
+            state->nextCheck = state->time + 1;
+        }
+    } while (state->time < until);
+}
+
+void CafeBot::Check() {
+    const game::Inventory& inv = Singleton<game::InventoryMng>::Instance().Value();
+    if (inv.Berry() < 0) Fail("negative berries: " + std::to_string(inv.Berry()));
+    inv.materials.ForEach([&](const game::MaterialType& t, const game::MaterialInfo& m) {
+        if (m.cnt < 0) Fail("negative stock of " + std::string(game::Name(t)));
+    });
+    const auto& orders = Singleton<cafe::OrderMng>::Instance();
+    std::set<engine::ObjectId> inQueue;
+    for (const cafe::Bill& b : orders.GetOrder()) {
+        cafe::Customer* c = b.Who();
+        if (!c) {
+            Fail("a bill of a customer who is gone");
+            continue;
+        }
+        inQueue.insert(c->Object().Id());
+        const bool ordered = b.menu && ((c->bills[0] && *c->bills[0] == b.menu->type) || (c->bills[1] && *c->bills[1] == b.menu->type));
+        if (!c->isWaiting || !ordered) Fail("the queue holds a bill its customer is not waiting for");
+    }
+    std::set<engine::ObjectId> alive;
+    for (cafe::Customer* c : world.FindAll<cafe::Customer>(true)) {
+        const engine::ObjectId id = c->Object().Id();
+        alive.insert(id);
+        auto [it, fresh] = state->customers.try_emplace(id);
+        State::Track& t = it->second;
+        const engine::Vec2 p = c->Object().WorldPosition();
+        if (fresh || !(p == t.pos)) {
+            t.pos = p;
+            t.since = state->time;
+        }
+        if (c->isWaiting && !inQueue.count(id)) Fail("customer " + std::string(game::Name(c->type)) + " waits without a bill");
+        if (c->isWaiting) t.wasWaiting = true;
+        if (t.wasWaiting && !c->isWaiting && !t.counted) {
+            t.counted = true;
+            if (c->isBonus) ++state->served;
+            else ++state->upset;
+        }
+        if (c->isSeated) {
+            if (t.seatedSince < 0) t.seatedSince = state->time;
+            if (state->time - t.seatedSince > kSeatedLimit) Fail("customer " + std::string(game::Name(c->type)) + " stays seated");
+        } else if (!c->isWaiting && state->time - t.since > kStuckSeconds) {
+            Fail("customer " + std::string(game::Name(c->type)) + " is stuck at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
+            t.since = state->time;
+        }
+    }
+    std::erase_if(state->customers, [&](const auto& e) { return !alive.count(e.first); });
+    if (state->time >= state->nextSaveCheck) {
+        CheckSaves();
+        state->nextSaveCheck = state->time + 60;
+    }
+}
+
+void CafeBot::CheckSaves() {
+    const auto inv = game::SaveLoadMng::LoadInventory();
+    const game::Inventory& live = Singleton<game::InventoryMng>::Instance().Value();
+    if (!inv || inv->berry != live.berry || inv->ticket != live.ticket) Fail("the inventory file does not read back as the wallet");
+    else
+        live.materials.ForEach([&](const game::MaterialType& t, const game::MaterialInfo& m) {
+            if (inv->CountMat(t) != m.cnt) Fail("the inventory file has another stock of " + std::string(game::Name(t)));
+        });
+    const auto frd = game::SaveLoadMng::LoadMyFrd();
+    if (!frd || frd->Count() != Singleton<game::MyFrdMng>::Instance().Value().Count()) Fail("the roster file does not read back");
+    else
+        frd->ForEach([&](game::FriendType t, const std::shared_ptr<game::Friend>& f) {
+            auto mine = Singleton<game::MyFrdMng>::Instance().Value().Get(t);
+            if (!mine || !f || !(*mine == *f)) Fail("the roster file differs for " + std::string(game::Name(t)));
+        });
+    const auto emp = game::SaveLoadMng::LoadEmployeeData();
+    if (!emp || !(emp->cafeCloseTime == Singleton<game::EmployeeDataMng>::Instance().Value().cafeCloseTime))
+        Fail("the employee file does not read back");
+    const auto trace = game::SaveLoadMng::LoadTraceInfo();
+    if (!trace || trace->cafeBerry != Singleton<game::TraceMng>::Instance().Value().cafeBerry) Fail("the trace file does not read back");
+    const auto time = game::SaveLoadMng::LoadTimeInfo();
+    if (!time || !(time->matDisStartTime == Singleton<game::TimeMng>::Instance().Value().matDisStartTime))
+        Fail("the clock file does not read back");
+    const auto setting = game::SaveLoadMng::LoadSetting();
+    if (!setting || setting->isTutorial) Fail("the settings file does not read back");
+}
+
+void CafeBot::TapBubbles() {
+    // Each tap runs a frame in which customers may leave: hold their ids, not the customers.
+    std::vector<engine::ObjectId> ids;
+    for (cafe::Customer* c : world.FindAll<cafe::Customer>(false)) ids.push_back(c->Object().Id());
+    for (engine::ObjectId id : ids) {
+        GameObject* o = world.Resolve(id);
+        cafe::Customer* c = o && !o->IsDestroying() ? o->GetComponent<cafe::Customer>() : nullptr;
+        if (c && c->bubbles[0] && c->bubbles[0]->ActiveInHierarchy())
+            if (Tap(c->bubbles[0])) ++state->bonuses;
+    }
+}
+
+bool CafeBot::BuyMaterial(const std::string& material) {
+    GameObject* kitchen = world.FindPath("Kitchen");
+    if (kitchen && kitchen->ActiveSelf()) Tap(world.FindPath("Kitchen/BtnClose"));
+    if (!Tap(world.FindPath("Cafe/Hud/BtnMatShop"))) return false;
+    Wait(0.2);
+    bool bought = false;
+    if (GameObject* content = world.FindPath("MatShop/Shop/Strip/Content"))
+        if (GameObject* cell = content->Find(material)) {
+            // The strip scrolls sideways; bring the cell into view by dragging the strip.
+            GameObject* strip = world.FindPath("MatShop/Shop/Strip");
+            for (int i = 0; i < 6 && strip && !Tap(cell); ++i) {
+                const engine::Vec2 at = strip->WorldRect().Center();
+                const float dx = cell->WorldRect().Center().x > at.x ? -300.0f : 300.0f;
+                world.PointerDown(at);
+                Wait(step);
+                for (int k = 1; k <= 5; ++k) {
+                    world.PointerMove(at + engine::Vec2{dx * k / 5, 0});
+                    Wait(step);
+                }
+                world.PointerUp(at + engine::Vec2{dx, 0});
+                Wait(step);
+            }
+            GameObject* buy = world.FindPath("MatShop/Buy");
+            if (buy && buy->ActiveSelf()) {
+                // Ten at a time when the wallet allows it, read from the panel's price and the counter.
+                auto number = [&](const char* path) {
+                    GameObject* o = world.FindPath(path);
+                    auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
+                    return t ? std::atoi(t->GetText().c_str()) : 0;
+                };
+                if (number("MatShop/Buy/Cost") * kBuyCount <= number("MatShop/MyBerry/Num")) Tap(world.FindPath("MatShop/Buy/BtnUp10"));
+                const int before = Singleton<game::InventoryMng>::Instance().Value().CountMat(*game::Parse<game::MaterialType>(material));
+                Tap(world.FindPath("MatShop/Buy/BtnBuy"));
+                const int after = Singleton<game::InventoryMng>::Instance().Value().CountMat(*game::Parse<game::MaterialType>(material));
+                bought = after > before;
+                if (bought) ++state->purchases;
+                GameObject* noBerry = world.FindPath("MatShop/Buy/NoBerry");
+                if (noBerry && noBerry->ActiveSelf()) {
+                    Wait(1.1);
+                    Tap(noBerry);
+                }
+                Tap(world.FindPath("MatShop/Buy/BtnClose"));
+            }
+        }
+    Tap(world.FindPath("MatShop/BtnClose"));
+    Wait(0.1);
+    return bought;
+}
+
+void CafeBot::ServeHead() {
+    GameObject* card = world.FindPath("Kitchen/Order/order1");
+    if (!card || card->IsDestroying() || card->ChildCount() == 0) return;
+    GameObject* hint = world.FindPath("Kitchen/Order/Hint");
+    std::vector<std::string> needed;
+    if (hint)
+        for (int i = 0; i < hint->ChildCount(); ++i) {
+            GameObject* layout = hint->Child(i);
+            if (!layout->ActiveSelf()) continue;
+            for (int k = 0; k < layout->ChildCount(); ++k)
+                if (auto* img = layout->Child(k)->GetComponent<engine::Image>()) needed.push_back(LastPart(img->Sprite()));
+        }
+    if (needed.empty()) return;
+    GameObject* board = world.FindPath("Kitchen/MakeBoard");
+    std::uniform_real_distribution<double> chance(0, 1);
+    const bool spoil = chance(state->random) < kWrongRate;
+    std::vector<std::string> picks = needed;
+    if (spoil) {
+        // A wrong material in place of the first one.
+        std::vector<std::string> others;
+        for (ui::MaterialUI* cell : board->GetComponentsInChildren<ui::MaterialUI>(true))
+            if (std::find(needed.begin(), needed.end(), cell->Object().Name()) == needed.end() && cell->info.cnt > 0)
+                others.push_back(cell->Object().Name());
+        if (!others.empty()) picks[0] = others[state->random() % others.size()];
+    }
+    for (const std::string& m : picks) {
+        bool done = false;
+        for (int attempt = 0; attempt < 4 && !done; ++attempt) {
+            GameObject* cell = nullptr;
+            for (ui::MaterialUI* c : board->GetComponentsInChildren<ui::MaterialUI>(true))
+                if (c->Object().Name() == m && !c->Object().IsDestroying() && c->CountText() && !c->CountText()->GetText().empty())
+                    cell = c->ObjectPtr();
+            if (!cell) return;
+            if (cell->Tag() == "inactive") {
+                const bool bought = BuyMaterial(m);
+                Tap(world.FindPath("Cafe/Hud/BtnKitchen"));
+                Wait(0.1);
+                if (bought) return;  // the head order is read again from the reopened kitchen
+                break;               // too few berries: the bowl goes without it
+            }
+            if (!cell->ActiveInHierarchy()) {
+                Tap(world.FindPath("Kitchen/MakeBoard/Next"));
+                continue;
+            }
+            done = Tap(cell);
+        }
+        Wait(0.1);
+    }
+    ++state->submitted;
+    Tap(world.FindPath("Kitchen/MakeBoard/Submit"));
+    Wait(0.7);
+}
+
+void CafeBot::Act() {
+    GameObject* kitchen = world.FindPath("Kitchen");
+    const bool open = kitchen && kitchen->ActiveSelf();
+    const bool orders = Singleton<cafe::OrderMng>::Instance().Count() > 0;
+    if (!open) {
+        TapBubbles();
+        if (state->time >= state->nextFloorSwitch) {
+            state->frontFloor = (state->frontFloor + 1) % 3;
+            Tap(world.FindPath("Cafe/Hud/BtnFloor" + std::to_string(state->frontFloor)));
+            state->nextFloorSwitch = state->time + 6;
+        }
+        if (orders) Tap(world.FindPath("Cafe/Hud/BtnKitchen"));
+        return;
+    }
+    if (!orders) {
+        Tap(world.FindPath("Kitchen/BtnClose"));
+        return;
+    }
+    ServeHead();
+}
+
+int CafeBot::Play(double minutes, std::ostream& out, std::ostream& err) {
+    state->lastBerry = Singleton<game::InventoryMng>::Instance().Value().Berry();
+    const double end = minutes * 60;
+    const size_t savesBefore = codec ? codec->Saves() : 0;
+    while (state->time < end) {
+        Act();
+        Wait(0.3);
+    }
+    Check();
+    CheckSaves();
+    if (std::getenv("CAFE_BOT_DEBUG")) {
+        GameObject* kitchen = world.FindPath("Kitchen");
+        err << "debug: orders " << Singleton<cafe::OrderMng>::Instance().Count() << " kitchen " << (kitchen && kitchen->ActiveSelf())
+            << " customers " << world.FindAll<cafe::Customer>(true).size() << "\n";
+        for (cafe::Customer* c : world.FindAll<cafe::Customer>(true))
+            err << "  " << game::Name(c->type) << " waiting " << c->isWaiting << " seated " << c->isSeated << " pos " << c->Object().LocalPosition().x << "," << c->Object().LocalPosition().y << "\n";
+        GameObject* card = world.FindPath("Kitchen/Order/order1");
+        err << "  card " << (card ? card->Name() : "none") << "\n";
+    }
+    const size_t saves = codec ? codec->Saves() - savesBefore : 0;
+    out << "cafe bot: " << minutes << " minutes\n"
+        << "  customers served: " << state->served << "\n"
+        << "  customers upset: " << state->upset << "\n"
+        << "  bowls submitted: " << state->submitted << "\n"
+        << "  bonus bubbles: " << state->bonuses << "\n"
+        << "  material purchases: " << state->purchases << "\n"
+        << "  berries earned: " << state->earned << ", spent: " << state->spent
+        << ", wallet: " << Singleton<game::InventoryMng>::Instance().Value().Berry() << "\n"
+        << "  saves written: " << saves << "\n";
+    if (state->failures.empty()) {
+        out << "  every check held\n";
+        return 0;
+    }
+    for (const std::string& f : state->failures) err << "cafe bot: " << f << "\n";
+    return 1;
+}
+
+}  // namespace app

@@ -1,0 +1,63 @@
+#include "cafe/CafeComponents.h"
+
+#include "cafe/Barista.h"
+#include "cafe/BasketBoard.h"
+#include "cafe/CafeGO.h"
+#include "cafe/CafeMng.h"
+#include "cafe/ChangeBarista.h"
+#include "cafe/CloseCafe.h"
+#include "cafe/Customer.h"
+#include "cafe/CustomerMng.h"
+#include "cafe/MakeBoard.h"
+#include "cafe/MatBuy.h"
+#include "cafe/MatShopBoard.h"
+#include "cafe/MyMatsBoard.h"
+#include "cafe/OrderBoard.h"
+#include "cafe/Seat.h"
+#include "engine/ComponentRegistry.h"
+
+namespace cafe {
+
+void RegisterComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<CafeMng>("CafeMng").Method("ChangeRoom", &CafeMng::ChangeRoom).Method("OnClickUpgrade", &CafeMng::OnClickUpgrade);
+    ComponentRegistry::Register<CafeGO>("CafeGO").Method("ChangeRoomTo", &CafeGO::ChangeRoomTo);
+    ComponentRegistry::Register<CustomerMng>("CustomerMng");
+    ComponentRegistry::Register<Customer>("Customer").Method("GetBonus", &Customer::GetBonus);
+    ComponentRegistry::Register<CloseCafe>("CloseCafe").Method("Close", &CloseCafe::Close);
+    ComponentRegistry::Register<Seat>("Seat").Method("Move", &Seat::Move);
+    ComponentRegistry::Register<OrderBoard>("OrderBoard");
+    ComponentRegistry::Register<Barista>("Barista");
+    ComponentRegistry::Register<ChangeBarista>("ChangeBarista").Method("Load", &ChangeBarista::Load).Method("Close", &ChangeBarista::Close);
+    ComponentRegistry::Register<MakeBoard>("MakeBoard")
+        .Method("Load", &MakeBoard::Load)
+        .Method("Close", &MakeBoard::Close)
+        .Method("Submit", &MakeBoard::Submit)
+        .Method("Prev", &MakeBoard::Prev)
+        .Method("Next", &MakeBoard::Next);
+    ComponentRegistry::Register<BasketBoard>("BasketBoard")
+        .Method("Load", &BasketBoard::Load)
+        .Method("Close", &BasketBoard::Close)
+        .Method("ClickGet", &BasketBoard::ClickGet)
+        .Method("ClickClose", &BasketBoard::ClickClose)
+        .Method("Prev", &BasketBoard::Prev)
+        .Method("Next", &BasketBoard::Next);
+    ComponentRegistry::Register<MyMatsBoard>("MyMatsBoard").Method("Prev", &MyMatsBoard::Prev).Method("Next", &MyMatsBoard::Next);
+    ComponentRegistry::Register<MatShopBoard>("MatShopBoard")
+        .Method("Load", &MatShopBoard::Load)
+        .Method("Close", &MatShopBoard::Close)
+        .Method("PopUpOpen", &MatShopBoard::PopUpOpen)
+        .Method("PopUpClose", &MatShopBoard::PopUpClose)
+        .Method("RefeshWithBerry", &MatShopBoard::RefeshWithBerry)
+        .Method("ShowAd", &MatShopBoard::ShowAd)
+        .Method("Off", &MatShopBoard::Off);
+    ComponentRegistry::Register<MatBuy>("MatBuy")
+        .Method("UpCnt", &MatBuy::UpCnt)
+        .Method("DownCnt", &MatBuy::DownCnt)
+        .Method("UpCnt10", &MatBuy::UpCnt10)
+        .Method("DownCnt10", &MatBuy::DownCnt10)
+        .Method("Buy", &MatBuy::Buy)
+        .Method("Close", &MatBuy::Close);
+}
+
+}  // namespace cafe

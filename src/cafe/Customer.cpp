@@ -1,0 +1,377 @@
+#include "cafe/Customer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "cafe/Bill.h"
+#include "cafe/GameState.h"
+#include "cafe/OrderBoard.h"
+#include "cafe/OrderMng.h"
+#include "content/PathBuilder.h"
+#include "core/InventoryMng.h"
+#include "core/MyFrdMng.h"
+#include "core/Singleton.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Random.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "ui/MenuUI.h"
+#include "ui/Movement.h"
+#include "ui/MyBerry.h"
+
+namespace cafe {
+
+using engine::GameObject;
+using engine::Vec2;
+using game::FriendType;
+
+namespace {
+
+OrderMng& Orders() { return game::Singleton<OrderMng>::Instance(); }
+
+void ShowPicture(GameObject* holder, int child, game::MenuType menu) {
+    if (!holder) return;
+    if (GameObject* c = holder->Child(child))
+        if (auto* img = c->GetComponent<engine::Image>()) img->SetSprite(game::PathBuilder::BuildPath(menu));
+}
+
+}  // namespace
+
+void Customer::Awake() {
+    movement = Object().GetComponent<ui::Movement>();
+    if (!movement) movement = Object().AddComponent<ui::Movement>();
+    for (int i = 0; i < 4; ++i) bubbles[i] = Object().Child(i);
+}
+
+void Customer::OnDestroy() {
+    if (engine::World::Current()) Orders().RemoveOf(Object().Id());
+    RemoveOrder();
+}
+
+bool Customer::OnClick(GameObject& hit) {
+    if (bubbles[0] && (&hit == bubbles[0] || bubbles[0]->IsAncestorOf(hit))) {
+        GetBonus();
+        return true;
+    }
+    return false;
+}
+
+float Customer::CalSpeed(Vec2 start, Vec2 dest) {
+    const float dx = dest.x - start.x, dy = dest.y - start.y;
+    const float distance = std::max(1.0f, std::sqrt(dx * dx + dy * dy));
+    return 4029.0f / (10.0f * distance);
+}
+
+float Customer::SeatExtra(FriendType t, int tableNumber) {
+    float extra = 0;
+    if (tableNumber == 0) {
+        switch (t) {
+            case FriendType::Bear: case FriendType::Cat: case FriendType::Desertfox: case FriendType::Meerkats:
+            case FriendType::Quark: case FriendType::Rabbit2: case FriendType::Raccoon: case FriendType::Sheep:
+            case FriendType::Sheep2: extra = 40; break;
+            case FriendType::Cat4: case FriendType::Deer: extra = 20; break;
+            case FriendType::Dog: case FriendType::Dog2: case FriendType::Dog3: case FriendType::Fox:
+            case FriendType::Goat: case FriendType::Kangaroo: case FriendType::Panda: extra = 70; break;
+            case FriendType::Giraffe: extra = 100; break;
+            case FriendType::Lesser: case FriendType::Mouse: extra = 60; break;
+            case FriendType::Lion: extra = 80; break;
+            default: break;
+        }
+    }
+    if (t == FriendType::Bear) extra += 40;
+    return extra;
+}
+
+void Customer::StartComing(FriendType friendType, game::CafeType cafe, std::array<int, 3> seatOf) {
+    orderBoard = engine::World::Get().FindFirst<OrderBoard>(true);
+    if (bubbles[3])
+        for (int i = 0; i < 2; ++i)
+            if (GameObject* c = bubbles[3]->Child(i)) text[i] = c->GetComponent<engine::Text>();
+    type = friendType;
+    cafeType = cafe;
+    table = seatOf;
+    curFloor = 0;
+    CuSetParent("5b");
+    Object().SetLocalPosition(startPos);
+    GameObject* ancestor = &Object();
+    for (int i = 0; i < 5 && ancestor; ++i) ancestor = ancestor->Parent();
+    if (ancestor)
+        if (GameObject* counter = ancestor->Find("MyBerry")) myBerry = counter->GetComponent<ui::MyBerry>();
+    if (isStop) return;
+    StartRoutine(BonusRoutine());
+    isBonus = false;
+    GoToOrder();
+}
+
+void Customer::Walk(Vec2 dest, std::function<void()> then) {
+    const Vec2 from = Object().LocalPosition();
+    movement->MoveStart(from, dest, std::move(then), CalSpeed(from, dest));
+}
+
+void Customer::GoToOrder() {
+    const int n = Orders().CountWaiter();
+    Walk({orderPos.x, orderPos.y + 150.0f * n}, [this, n] {
+        if (Orders().CountWaiter() == n) OrderStart();
+        else GoToOrder();
+    });
+}
+
+void Customer::OrderStart() {
+    orderCnt = engine::Random::Range(0, 3);
+    auto push = [this](const Bill& bill, int slot) {
+        if (!bill.menu) return;
+        Orders().Push(bill);
+        if (orderBoard) orderBoard->AddOrder(bill.menu->type);
+        bills[slot] = bill.menu->type;
+    };
+    if (orderCnt == 0) push(Bill::BuildRandomDrink(*this, cafeType), 0);
+    else if (orderCnt == 1) push(Bill::BuildRandomEat(*this, cafeType), 0);
+    else {
+        push(Bill::BuildRandomDrink(*this, cafeType), 0);
+        push(Bill::BuildRandomEat(*this, cafeType), 1);
+    }
+    if (orderCnt != 0) --orderCnt;
+    isWaiting = true;
+    if (Orders().CountWaiter() == 1) ShowOrder();
+}
+
+void Customer::ShowOrder() {
+    if (orderCnt != 0) {
+        if (bubbles[2]) bubbles[2]->SetActive(true);
+        if (bills[0]) ShowPicture(bubbles[2], 0, *bills[0]);
+        if (bills[1]) ShowPicture(bubbles[2], 1, *bills[1]);
+    } else {
+        if (bubbles[2]) bubbles[2]->SetActive(false);
+        if (bubbles[1]) bubbles[1]->SetActive(true);
+        if (bills[0]) ShowPicture(bubbles[1], 0, *bills[0]);
+    }
+}
+
+void Customer::OrderGet() {
+    if (orderCnt == 0) {
+        if (bubbles[1]) bubbles[1]->SetActive(false);
+        if (bubbles[2]) bubbles[2]->SetActive(false);
+        isBonus = true;
+        isWaiting = false;
+        if (table[0] == curFloor) ToTable();
+        else ToUpstair();
+    } else {
+        --orderCnt;
+        std::swap(bills[0], bills[1]);
+        ShowOrder();
+    }
+}
+
+void Customer::WrongOrderGet() {
+    if (bubbles[1]) bubbles[1]->SetActive(false);
+    if (bubbles[2]) bubbles[2]->SetActive(false);
+    isWaiting = false;
+    ToDoor();
+}
+
+void Customer::StepForward() {
+    if (Object().LocalPosition().y > orderPos.y) MoveY(&Object(), -150);
+}
+
+void Customer::ToUpstair() {
+    Walk({0, 813}, [this] {
+        CuSetParent("0b");
+        Walk(upStairStartPos, [this] {
+            Walk(upStairDestPos, [this] {
+                curFloor += 1;
+                CuSetParent("5b");
+                Object().SetLocalPosition(downStairDestPos);
+                Walk(downStairStartPos, [this] {
+                    Walk({0, downStairStartPos.y}, [this] {
+                        if (curFloor == table[0]) ToTable();
+                        else ToUpstair();
+                    });
+                });
+            });
+        });
+    });
+}
+
+engine::GameObject* Customer::Layer(int floor, const std::string& name) const {
+    if (floor < 0 || floor >= static_cast<int>(floors.size()) || !floors[floor]) return nullptr;
+    return floors[floor]->Find("Table/" + name);
+}
+
+Vec2 Customer::GetTablePos() const {
+    GameObject* anchor = Layer(table[0], std::to_string(table[1] + 1));
+    const Vec2 base = anchor ? anchor->LocalPosition() : Vec2{};
+    return {base.x + (table[2] == 0 ? -70.0f : 70.0f), base.y + 190.0f};
+}
+
+Vec2 Customer::GetMenuTablePos() const {
+    GameObject* anchor = Layer(table[0], std::to_string(table[1] + 1));
+    const Vec2 base = anchor ? anchor->LocalPosition() : Vec2{};
+    return {base.x + (table[2] == 0 ? -70.0f : 70.0f), base.y + 179.0f};
+}
+
+void Customer::ToTable() {
+    const Vec2 tablePos = GetTablePos();
+    Walk({0, tablePos.y}, [this, tablePos] {
+        CuSetParent(std::to_string(table[1]) + "b");
+        Walk(tablePos, [this, tablePos] {
+            Walk({tablePos.x, tablePos.y - 60.0f - SeatExtra(type, table[1])}, [this] { StartRoutine(EnjoyCoffeRoutine()); });
+        });
+    });
+}
+
+engine::Routine Customer::EnjoyCoffeRoutine() {
+    auto* img = Object().GetComponent<engine::Image>();
+    if (img) img->SetSprite(seat, std::string(game::Name(type)));
+    Object().SetSize({274, 428});
+    MoveY(&Object(), 186);
+    MoveY(bubbles[0], -186);
+    MoveY(text[0] ? text[0]->ObjectPtr() : nullptr, -186);
+    MoveY(text[1] ? text[1]->ObjectPtr() : nullptr, -186);
+    PutOrder();
+    isSeated = true;
+    co_await engine::WaitSeconds(60);
+    isSeated = false;
+    if (img) img->SetSprite(game::PathBuilder::BuildPath(type));
+    Object().SetSize({400, 800});
+    MoveY(&Object(), -186);
+    MoveY(bubbles[0], 186);
+    MoveY(text[0] ? text[0]->ObjectPtr() : nullptr, 186);
+    MoveY(text[1] ? text[1]->ObjectPtr() : nullptr, 186);
+    RemoveOrder();
+    if (curFloor != 0) ToDownStair();
+    else ToDoor();
+}
+
+void Customer::PutOrder() {
+    const Vec2 base = GetMenuTablePos();
+    const std::string layer = std::to_string(table[1] + 1) + "b";
+    auto place = [&](int slot, game::MenuType menu, float dx) {
+        GameObject* pic = ui::MenuUI::Build(menu);
+        MenuSetParent(*pic, layer);
+        pic->SetLocalPosition(Vec2{base.x + dx, base.y});
+        menuImg[slot] = pic;
+    };
+    if (!bills[1]) {
+        if (bills[0]) place(0, *bills[0], 0);
+    } else {
+        place(1, *bills[1], -40);
+        if (bills[0]) place(0, *bills[0], 40);
+    }
+}
+
+void Customer::RemoveOrder() {
+    engine::World* world = engine::World::Current();
+    for (GameObject*& pic : menuImg) {
+        if (pic && world) world->Destroy(pic);
+        pic = nullptr;
+    }
+}
+
+void Customer::ToDownStair() {
+    Walk({0, Object().LocalPosition().y}, [this] {
+        CuSetParent("5b");
+        Walk({0, downStairStartPos.y}, [this] {
+            Walk(downStairStartPos, [this] {
+                Walk(downStairDestPos, [this] {
+                    curFloor -= 1;
+                    CuSetParent("5b");
+                    Object().SetLocalPosition(upStairDestPos);
+                    Walk(upStairStartPos, [this] {
+                        if (curFloor != 0) ToDownStair();
+                        else ToDoor();
+                    });
+                });
+            });
+        });
+    });
+}
+
+void Customer::ToDoor() {
+    Walk({0, Object().LocalPosition().y}, [this] {
+        CuSetParent("5b");
+        Walk(startPos, [this] { engine::World::Get().Destroy(ObjectPtr()); });
+    });
+}
+
+void Customer::CuSetParent(const std::string& layer) {
+    if (GameObject* l = Layer(curFloor, layer)) Object().SetParent(l, true);
+}
+
+void Customer::MenuSetParent(GameObject& t, const std::string& layer) {
+    if (GameObject* l = Layer(table[0], layer)) t.SetParent(l, true);
+}
+
+void Customer::MoveY(GameObject* t, float y) {
+    if (!t) return;
+    const Vec2 p = t->LocalPosition();
+    t->SetLocalPosition(Vec2{p.x, p.y + y});
+}
+
+void Customer::SetOrder(GameObject& other) {
+    if (!other.GetComponent<Customer>() || other.Parent() != Object().Parent() || !other.Parent()) return;
+    std::vector<GameObject*> list;
+    for (int i = 0; i < other.Parent()->ChildCount(); ++i) {
+        GameObject* c = other.Parent()->Child(i);
+        if (c->GetComponent<Customer>()) list.push_back(c);
+    }
+    auto at = std::find(list.begin(), list.end(), &other);
+    if (at == list.end()) return;
+    const float y = other.LocalPosition().y;
+    for (auto it = std::make_reverse_iterator(at); it != list.rend(); ++it) {
+        if (!((*it)->LocalPosition().y < y)) break;
+        other.SetSiblingIndex((*it)->SiblingIndex());
+    }
+}
+
+engine::Routine Customer::BonusRoutine() {
+    if (bubbles[0]) bubbles[0]->SetActive(false);
+    co_await engine::WaitSeconds(5);
+    while (true) {
+        if (isBonus && bubbles[0]) {
+            bubbles[0]->SetActive(true);
+            co_await engine::WaitSeconds(7);
+            bubbles[0]->SetActive(false);
+            co_await engine::WaitSeconds(5);
+        } else {
+            co_await engine::WaitSeconds(5);
+        }
+    }
+}
+
+void Customer::GetBonus() {
+    if (bubbles[0]) bubbles[0]->SetActive(false);
+    const int b = engine::Random::Range(0, 5);
+    const int c = engine::Random::Range(0, 5);
+    const int happiness = happinessBonus[b];
+    const int berries = berryBonus[c];
+    if (auto frd = game::Singleton<game::MyFrdMng>::Instance().Value().Get(type)) {
+        frd->AddFriendship(0.05f);
+        frd->AddHappiness(happiness);
+    }
+    game::Singleton<game::InventoryMng>::Instance().Value().Add(berries);
+    const bool english = GameState::English();
+    if (text[0]) text[0]->SetText(english ? "+" + std::to_string(happiness) + "happiness" : "행복 +" + std::to_string(happiness));
+    if (text[1]) text[1]->SetText(english ? "+" + std::to_string(berries) + "berry" : "베리 +" + std::to_string(berries));
+    StartRoutine(WaitSeconds(2, [this] {
+        if (text[0]) text[0]->SetText("");
+        if (text[1]) text[1]->SetText("");
+    }));
+    if (myBerry) {
+        myBerry->ShowBerry();
+        myBerry->ShowDiff(berries);
+    }
+}
+
+void Customer::StopAll() {
+    StopAllRoutines();
+    if (movement) movement->MoveDone();
+}
+
+engine::Routine Customer::WaitSeconds(double sec, std::function<void()> action) {
+    co_await engine::WaitSeconds(sec);
+    action();
+}
+
+}  // namespace cafe

@@ -1,0 +1,104 @@
+#pragma once
+// One friend visiting the cafe: walks in, queues, orders, waits to be served, sits at its table for a
+// minute with its menus, offers a bonus bubble, and walks out again, destroying itself at the door.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/FriendTypes.h"
+#include "content/MenuTypes.h"
+#include "engine/Atlas.h"
+#include "engine/Component.h"
+
+namespace engine {
+class Text;
+}
+namespace ui {
+class Movement;
+class MyBerry;
+}  // namespace ui
+
+namespace cafe {
+
+class OrderBoard;
+
+class Customer : public engine::ComponentOf<Customer> {
+public:
+    engine::Atlas seat;
+    ui::Movement* movement = nullptr;
+    std::array<engine::GameObject*, 4> bubbles{};
+    const std::array<int, 5> happinessBonus{2, 2, 3, 3, 4};
+    const std::array<int, 5> berryBonus{2, 2, 3, 3, 4};
+    const engine::Vec2 startPos{0, 847};
+    const engine::Vec2 orderPos{0, -530};
+    const engine::Vec2 upStairStartPos{-191, 813};
+    const engine::Vec2 upStairDestPos{-636, 1073};
+    const engine::Vec2 downStairStartPos{140, -547};
+    const engine::Vec2 downStairDestPos{658, -841};
+    game::FriendType type = game::FriendType::Bear;
+    game::CafeType cafeType = game::CafeType::Cafe0;
+    std::vector<engine::GameObject*> floors;
+    std::array<int, 3> table{0, 0, 0};
+    std::array<std::optional<game::MenuType>, 2> bills;
+    OrderBoard* orderBoard = nullptr;
+    ui::MyBerry* myBerry = nullptr;
+    std::array<engine::Text*, 2> text{};
+    std::array<engine::GameObject*, 2> menuImg{};
+    int orderCnt = 0;
+    int curFloor = 0;
+    bool isBonus = true;
+    bool isStop = false;
+    // Seated at the table with the menus (for observers such as the cafe bot).
+    bool isSeated = false;
+    // Has ordered and is waiting for the kitchen.
+    bool isWaiting = false;
+
+    Customer() = default;
+    Customer(const Customer& o)
+        : engine::ComponentOf<Customer>(o), seat(o.seat), type(o.type), cafeType(o.cafeType) {}
+
+    void Awake() override;
+    void OnDestroy() override;
+    bool OnClick(engine::GameObject& hit) override;
+    void OnTriggerEnter(engine::GameObject& other) override { SetOrder(other); }
+    void OnTriggerExit(engine::GameObject& other) override { SetOrder(other); }
+
+    void StartComing(game::FriendType friendType, game::CafeType cafe, std::array<int, 3> seatOf);
+    void OrderGet();
+    void WrongOrderGet();
+    void ShowOrder();
+    void StepForward();
+    void RemoveOrder();
+    void GetBonus();
+    void StopAll();
+
+    // Speed for Movement so that a walk goes 402.9 units a second; a walk of no length ends at once.
+    static float CalSpeed(engine::Vec2 start, engine::Vec2 dest);
+    // The extra drop onto the seat for friends of that size at that table.
+    static float SeatExtra(game::FriendType friendType, int tableNumber);
+
+private:
+    void GoToOrder();
+    void OrderStart();
+    void ToUpstair();
+    void ToDownStair();
+    void ToTable();
+    void ToDoor();
+    void Walk(engine::Vec2 dest, std::function<void()> then);
+    void PutOrder();
+    engine::Vec2 GetTablePos() const;
+    engine::Vec2 GetMenuTablePos() const;
+    engine::GameObject* Layer(int floor, const std::string& name) const;
+    void CuSetParent(const std::string& layer);
+    void MenuSetParent(engine::GameObject& t, const std::string& layer);
+    static void MoveY(engine::GameObject* t, float y);
+    void SetOrder(engine::GameObject& other);
+    engine::Routine EnjoyCoffeRoutine();
+    engine::Routine BonusRoutine();
+    engine::Routine WaitSeconds(double sec, std::function<void()> action);
+};
+
+}  // namespace cafe

@@ -1,0 +1,14 @@
+#pragma once
+// Makes sure the catalogues and saved records are ready when a cafe screen starts without the boot scene
+// before it (a scene started directly, a test, the cafe bot). After the boot it does nothing.
+
+namespace cafe {
+
+class GameState {
+public:
+    static void EnsureLoaded();
+    // The settings' language is English.
+    static bool English();
+};
+
+}  // namespace cafe

@@ -1,0 +1,49 @@
+#include "cafe/MyMatsBoard.h"
+
+#include "content/MaterialMng.h"
+#include "core/InventoryMng.h"
+#include "core/Singleton.h"
+#include "core/StoreMng.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+#include "ui/MaterialUI.h"
+
+namespace cafe {
+
+using game::Singleton;
+
+void MyMatsBoard::Load(int last) {
+    Close();
+    Object().SetActive(true);
+    const game::CafeType cafeType = Singleton<game::StoreMng>::Instance().Value().CurrentCafeType();
+    const game::Inventory& inventory = Singleton<game::InventoryMng>::Instance().Value();
+    std::vector<engine::GameObject*> cells;
+    Singleton<game::MaterialMng>::Instance().ForEach(cafeType, [&](const std::shared_ptr<const game::MaterialMeta>& meta) {
+        const game::MaterialInfo* held = inventory.Get(meta->type);
+        ui::MaterialUI* cell = ui::MaterialUI::BuildDiffCnt(held ? *held : game::MaterialInfo{meta, 0});
+        mats.push_back(cell);
+        items[meta->type] = cell;
+        cells.push_back(cell->ObjectPtr());
+    });
+    Board::Load(cells, prefabPath, 10, 10, nullptr, last);
+}
+
+void MyMatsBoard::Buy(game::MaterialType type) {
+    auto it = items.find(type);
+    if (it == items.end()) {
+        Close();
+        Load(static_cast<int>(type));
+        return;
+    }
+    ui::MaterialUI* cell = it->second;
+    if (const game::MaterialInfo* held = Singleton<game::InventoryMng>::Instance().Value().Get(type)) cell->info = *held;
+    if (engine::Text* label = cell->CountText()) label->SetText(std::to_string(cell->info.cnt));
+}
+
+void MyMatsBoard::Close() {
+    DestroyAllPages();
+    mats.clear();
+    items.clear();
+}
+
+}  // namespace cafe

@@ -1,0 +1,162 @@
+#include "cafe/OrderBoard.h"
+
+#include <string>
+
+#include "cafe/OrderMng.h"
+#include "content/MenuMng.h"
+#include "content/PathBuilder.h"
+#include "core/Singleton.h"
+#include "engine/ComponentData.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+
+namespace cafe {
+
+using engine::GameObject;
+
+namespace {
+
+OrderMng& Orders() { return game::Singleton<OrderMng>::Instance(); }
+
+GameObject* NewPicture(const std::string& name, GameObject* parent, const std::string& sprite, engine::Vec2 size, engine::Vec2 pos) {
+    GameObject* o = engine::World::Get().CreateObject(name, parent);
+    o->SetAnchors({0, 1}, {0, 1});
+    o->SetPivot({0, 1});
+    o->SetSize(size);
+    o->SetAnchoredPos(pos);
+    auto* img = o->AddComponent<engine::Image>();
+    img->SetSprite(sprite);
+    img->SetTakesHits(false);
+    return o;
+}
+
+}  // namespace
+
+void OrderBoard::Awake() {
+    if (!hint) hint = Object().Find("Hint");
+}
+
+void OrderBoard::Configure(const engine::ComponentData& data) {
+    stuff = engine::Atlas(data.String("stuff", stuff.Folder()));
+}
+
+void OrderBoard::AddOrder(game::MenuType type) {
+    if (!Object().Parent() || !Object().Parent()->ActiveInHierarchy()) return;
+    if (!menu) {
+        menu = type;
+        SetHint();
+    }
+    if (menuCnt >= 5) return;
+    ++menuCnt;
+    GameObject* card = NewPicture("order" + std::to_string(menuCnt), &Object(), stuff.Get("order"), {208, 340},
+                                  {nextMenuPos.x, nextMenuPos.y});
+    NewPicture(std::string(game::Name(type)), card, game::PathBuilder::BuildPath(type), {200, 200}, {4, -100});
+    orderedMenu.push_back(card);
+    nextMenuPos.x += 208;
+}
+
+void OrderBoard::Load() {
+    Close();
+    menu.reset();
+    for (const Bill& b : Orders().GetOrder())
+        if (b.menu) AddOrder(b.menu->type);
+    if (Orders().Count() == 0 && hint)
+        for (int i = 0; i < hint->ChildCount(); ++i) hint->Child(i)->SetActive(false);
+}
+
+void OrderBoard::SetHint() {
+    mats.clear();
+    check = nullptr;
+    if (!menu || !hint) return;
+    if (auto meta = game::Singleton<game::MenuMng>::Instance().Get(*menu)) mats = meta->materials;
+    const int count = static_cast<int>(mats.size());
+    for (int i = 0; i < hint->ChildCount(); ++i) hint->Child(i)->SetActive(count >= 1 && count <= 4 && i == count - 1);
+    if (count < 1 || count > 4) return;
+    GameObject* layout = hint->Child(count - 1);
+    if (!layout) return;
+    check = layout->Find("Check");
+    int picture = 0;
+    for (int i = 0; i < layout->ChildCount() && picture < count; ++i) {
+        GameObject* c = layout->Child(i);
+        if (c == check) continue;
+        const std::string sprite = matPath + std::string(game::Name(mats[picture]));
+        if (auto* img = c->GetComponent<engine::Image>()) img->SetSprite(sprite);
+        const auto native = engine::Resources::NativeSize(sprite);
+        c->SetSize({native ? native->x : 200.0f, 200});
+        ++picture;
+    }
+}
+
+void OrderBoard::CheckHint(game::MaterialType type) {
+    checked.resize(mats.size(), false);
+    for (size_t i = 0; i < mats.size(); ++i) {
+        if (mats[i] != type || checked[i]) continue;
+        checked[i] = true;
+        ++matGet;
+        if (GameObject* mark = check ? check->Child(static_cast<int>(i)) : nullptr) mark->SetActive(true);
+        return;
+    }
+    --matGet;
+}
+
+int OrderBoard::Grade(int score, int needed) {
+    if (score == needed) return 2;
+    if (score + 1 == needed) return 1;
+    return 0;
+}
+
+int OrderBoard::WhenSubmit() {
+    isSubmit = true;
+    const int grade = Grade(matGet, static_cast<int>(mats.size()));
+    Orders().Pop(grade != 0);
+    Mark(grade);
+    return grade;
+}
+
+void OrderBoard::Mark(int done) {
+    if (!orderedMenu.empty()) {
+        GameObject* mark = NewPicture("Mark", orderedMenu.front(), stuff.Get(std::to_string(done)), {200, 200}, {4, -100});
+        (void)mark;
+    }
+    if (Object().ActiveInHierarchy())
+        StartRoutine(WaitSeconds(0.5, [this] {
+            HintCheckInActive();
+            Load();
+        }));
+    else {
+        HintCheckInActive();
+    }
+}
+
+void OrderBoard::HintCheckInActive() {
+    if (check)
+        for (int i = 0; i < check->ChildCount(); ++i) check->Child(i)->SetActive(false);
+    checked.assign(mats.size(), false);
+    isSubmit = false;
+    matGet = 0;
+}
+
+void OrderBoard::SubClose() {
+    if (isSubmit) HintCheckInActive();
+}
+
+void OrderBoard::Clear() {
+    Close();
+    Orders().Init();
+}
+
+void OrderBoard::Close() {
+    for (GameObject* card : orderedMenu) engine::World::Get().Destroy(card);
+    orderedMenu.clear();
+    nextMenuPos = {0, 0, 0};
+    menuCnt = 0;
+}
+
+engine::Routine OrderBoard::WaitSeconds(double sec, std::function<void()> action) {
+    co_await engine::WaitSeconds(sec);
+    action();
+}
+
+}  // namespace cafe

@@ -1,0 +1,56 @@
+#pragma once
+// The kitchen's order display: one card per ordered menu, and for the head menu a hint of its materials with
+// a check mark for each one already in the bowl. Grades the bowl when it is submitted.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/MaterialMeta.h"
+#include "content/MenuTypes.h"
+#include "engine/Atlas.h"
+#include "engine/Component.h"
+
+namespace cafe {
+
+class OrderBoard : public engine::ComponentOf<OrderBoard> {
+public:
+    engine::Atlas stuff{"img/cafe/order"};
+    const std::string matPath = "img/material/diff/";
+    engine::Vec3 nextMenuPos{0, 0, 0};
+    engine::GameObject* hint = nullptr;
+    engine::GameObject* check = nullptr;
+    bool isSubmit = false;
+    int menuCnt = 0;
+    int matGet = 0;
+    std::vector<engine::GameObject*> orderedMenu;
+    std::vector<game::MaterialType> mats;
+    std::optional<game::MenuType> menu;
+    // Which of `mats` are already in the bowl.
+    std::vector<bool> checked;
+
+    OrderBoard() = default;
+    OrderBoard(const OrderBoard& o) : engine::ComponentOf<OrderBoard>(o), stuff(o.stuff) {}
+
+    void Awake() override;
+    void Configure(const engine::ComponentData& data) override;
+
+    void Load();
+    void AddOrder(game::MenuType type);
+    void CheckHint(game::MaterialType type);
+    // 2 perfect, 1 one fault (still served), 0 wrong; pops the head bill.
+    int WhenSubmit();
+    // Grade from the score and the number of materials the menu needs.
+    static int Grade(int matGet, int needed);
+    void HintCheckInActive();
+    void SubClose();
+    void Clear();
+    void Close();
+
+private:
+    void SetHint();
+    void Mark(int done);
+    engine::Routine WaitSeconds(double sec, std::function<void()> action);
+};
+
+}  // namespace cafe
