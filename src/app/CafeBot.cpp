@@ -350,15 +350,6 @@ int CafeBot::Play(double minutes, std::ostream& out, std::ostream& err) {
     }
     Check();
     CheckSaves();
-    if (std::getenv("CAFE_BOT_DEBUG")) {
-        GameObject* kitchen = world.FindPath("Kitchen");
-        err << "debug: orders " << Singleton<cafe::OrderMng>::Instance().Count() << " kitchen " << (kitchen && kitchen->ActiveSelf())
-            << " customers " << world.FindAll<cafe::Customer>(true).size() << "\n";
-        for (cafe::Customer* c : world.FindAll<cafe::Customer>(true))
-            err << "  " << game::Name(c->type) << " waiting " << c->isWaiting << " seated " << c->isSeated << " pos " << c->Object().LocalPosition().x << "," << c->Object().LocalPosition().y << "\n";
-        GameObject* card = world.FindPath("Kitchen/Order/order1");
-        err << "  card " << (card ? card->Name() : "none") << "\n";
-    }
     const size_t saves = codec ? codec->Saves() - savesBefore : 0;
     out << "cafe bot: " << minutes << " minutes\n"
         << "  customers served: " << state->served << "\n"

@@ -1,9 +1,9 @@
 #pragma once
-// The save format of the cafe bot's own runs: each written record is kept in memory and its file holds
-// only its number, so that the bot can count the saves and read every file back without the real format.
+// The save format of the cafe bot's runs: the game's own save files, with every write counted, so
+// the bot can report how many saves it caused and read each file back as the game would.
 
-#include <any>
-#include <vector>
+#include <atomic>
+#include <memory>
 
 #include "core/RecordCodec.h"
 
@@ -11,6 +11,8 @@ namespace app {
 
 class CafeBotCodec : public game::RecordCodec {
 public:
+    CafeBotCodec();
+
     Bytes Encode(const game::Inventory& record) const override;
     Bytes Encode(const game::Store& record) const override;
     Bytes Encode(const game::ParttimeData& record) const override;
@@ -30,15 +32,14 @@ public:
     game::Decoded<game::TraceInfo> DecodeTraceInfo(ByteView bytes) const override;
 
     // Records written so far.
-    size_t Saves() const { return kept.size(); }
+    size_t Saves() const { return saves; }
 
 private:
     template <class T>
-    Bytes Keep(const T& record) const;
-    template <class T>
-    game::Decoded<T> Find(ByteView bytes) const;
+    Bytes Count(const T& record) const;
 
-    mutable std::vector<std::any> kept;
+    std::unique_ptr<game::RecordCodec> files;
+    mutable std::atomic<size_t> saves{0};
 };
 
 }  // namespace app

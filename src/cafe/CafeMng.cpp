@@ -1,9 +1,10 @@
 #include "cafe/CafeMng.h"
 
+#include "services/AnalyticsMng.h"
+
 #include "cafe/CafeGO.h"
 #include "cafe/CustomerMng.h"
 #include "cafe/GameState.h"
-#include "cafe/ReportEvent.h"
 #include "core/EmployeeDataMng.h"
 #include "core/SettingMng.h"
 #include "core/Singleton.h"
@@ -43,11 +44,7 @@ void CafeMng::Load() {
         if (cafemainTuto) cafemainTuto->SetActive(true);
         setting.CafemainTutoDone();
     }
-    auto& trace = Singleton<game::TraceMng>::Instance().Value();
-    if (!trace.CafeF()) {
-        ReportEvent("cafe");
-        trace.ChangeCafeF();
-    }
+    services::AnalyticsMng::RecordFirstVisit(services::FirstVisit::Cafe);
     CheckGet();
     Singleton<game::TimeMng>::Instance().Value().SetMatDisTime();
     UpdateCafeGO(Singleton<game::StoreMng>::Instance().Value().CurrentCafeType());

@@ -1,5 +1,7 @@
 #include "cafe/MakeBoard.h"
 
+#include "services/AnalyticsMng.h"
+
 #include <algorithm>
 #include <map>
 
@@ -7,7 +9,6 @@
 #include "cafe/CafeMng.h"
 #include "cafe/OrderBoard.h"
 #include "cafe/OrderMng.h"
-#include "cafe/ReportEvent.h"
 #include "content/MaterialMng.h"
 #include "core/InventoryMng.h"
 #include "core/SettingMng.h"
@@ -35,11 +36,7 @@ int MakeBoard::Payment(int price, int grade) {
 
 void MakeBoard::Init() {
     initDone = true;
-    auto& trace = Singleton<game::TraceMng>::Instance().Value();
-    if (!trace.CafeFoodF()) {
-        ReportEvent("cafe_food");
-        trace.ChangeCafeFoodF();
-    }
+    services::AnalyticsMng::RecordFirstVisit(services::FirstVisit::CafeFood);
     GameObject* panel = Object().Parent();
     if (panel) {
         if (GameObject* o = panel->Find("BaristaObj")) barista = o->GetComponent<Barista>();
@@ -179,8 +176,7 @@ void MakeBoard::Submit() {
         inventory.Add(pay);
         if (myBerry) myBerry->ShowDiff(pay);
     }
-    auto& trace = Singleton<game::TraceMng>::Instance().Value();
-    if (!trace.CafeBerryF() && trace.AddCafeBerry(price)) ReportEvent("cafe_berry_100");
+    services::AnalyticsMng::CountCafeBerry(price);
     if (myBerry) myBerry->ShowBerry();
     selected.clear();
 }

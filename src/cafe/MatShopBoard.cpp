@@ -1,10 +1,11 @@
 #include "cafe/MatShopBoard.h"
 
+#include "services/AdMng.h"
+#include "services/AnalyticsMng.h"
+
 #include "cafe/CafeMng.h"
 #include "cafe/MatBuy.h"
 #include "cafe/MyMatsBoard.h"
-#include "cafe/ReportEvent.h"
-#include "cafe/RewardedVideo.h"
 #include "content/MaterialMng.h"
 #include "core/InventoryMng.h"
 #include "core/SettingMng.h"
@@ -151,7 +152,7 @@ void MatShopBoard::RefeshWithBerry() {
             if (GameObject* notice = panel->Find("NoBerry")) notice->SetActive(true);
         return;
     }
-    ReportEvent("use_berry_discountproduct");
+    services::AnalyticsMng::Record("use_berry_discountproduct");
     Time().SetMatDisYN();
     if (myBerry) {
         myBerry->ShowBerry();
@@ -162,15 +163,20 @@ void MatShopBoard::RefeshWithBerry() {
 }
 
 void MatShopBoard::ShowAd() {
-    const engine::ObjectId self = Object().Id();
-    RequestRewardedVideo(2, [self] {
-        if (GameObject* o = self.Get())
-            if (auto* shop = o->GetComponent<MatShopBoard>()) shop->RefreshWithAd();
-    });
+    // The controller pays the re-draw through OnVideoRewarded once the video has been watched.
+    if (auto* ad = services::AdMng::Find()) {
+        ad->where = kVideoCode;
+        ad->obj = Object().Id();
+        ad->ShowRewardAd();
+    }
+}
+
+void MatShopBoard::OnVideoRewarded(int where, int) {
+    if (where == kVideoCode) RefreshWithAd();
 }
 
 void MatShopBoard::RefreshWithAd() {
-    ReportEvent("ad_discountproduct");
+    services::AnalyticsMng::Record("ad_discountproduct");
     Time().SetMatDisYN();
     if (btnYesAd) btnYesAd->SetInteractable(false);
     Time().ChangeMatShopAdTime();

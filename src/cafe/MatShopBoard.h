@@ -7,6 +7,7 @@
 
 #include "engine/Atlas.h"
 #include "engine/Component.h"
+#include "services/RewardReceiver.h"
 
 namespace engine {
 class Button;
@@ -21,8 +22,10 @@ namespace cafe {
 class CafeMng;
 class MatBuy;
 
-class MatShopBoard : public engine::ComponentOf<MatShopBoard> {
+class MatShopBoard : public engine::ComponentOf<MatShopBoard>, public services::RewardReceiver {
 public:
+    static constexpr int kVideoCode = 2;  // the ad controller's reward code for this shop
+
     engine::Atlas stuff{"img/cafe/matshop"};
     static inline const std::string prefabPath = "prefab/matshop/pages_shop";
     static constexpr int redrawPrice = 20;
@@ -52,6 +55,8 @@ public:
     void RefeshWithBerry();
     void ShowAd();
     void RefreshWithAd();
+    // The watched video's re-draw.
+    void OnVideoRewarded(int where, int berries) override;
     void Off();
     void Close();
 

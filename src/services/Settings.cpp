@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "services/MusicController.h"
+#include "ui/LocalText.h"
 #include "ui/TextSetting.h"
 
 namespace services {
@@ -42,6 +43,7 @@ void Settings::SetLanguage(int language) {
 
 void Settings::AllChange() {
     for (ui::TextSetting* label : engine::World::Get().FindAll<ui::TextSetting>(true)) label->Change();
+    for (ui::LocalText* label : engine::World::Get().FindAll<ui::LocalText>(true)) label->Change();
 }
 
 void Settings::ShowChoices() {

@@ -15,7 +15,7 @@ public:
     void SetLanKor();
     void Open() { Object().SetActive(true); }
     void Close() { Object().SetActive(false); }
-    // Every labelled text of the loaded scene reads its text again.
+    // Every labelled text of the loaded scene, hidden ones too, reads its text again.
     void AllChange();
     // Shows which music and language buttons are chosen.
     void OnEnable() override { ShowChoices(); }
