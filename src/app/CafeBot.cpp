@@ -82,7 +82,6 @@ std::shared_ptr<CafeBotCodec> CafeBot::Prepare() {
     if (!setting.MatshopTuto()) setting.MatshopTutoDone();
     if (!setting.BasketTuto()) setting.BasketTutoDone();
     if (!setting.EmployTuto()) setting.EmployTutoDone();
-    if (setting.Language() == 0) setting.SetLanguage(1);
     auto& roster = Singleton<game::MyFrdMng>::Instance().Value();
     const auto& friends = Singleton<game::FriendMng>::Instance().Value();
     for (size_t i = 0; i < friends.size() && roster.Count() < 5; ++i) roster.Add(friends[i]);

@@ -46,4 +46,16 @@ void BootSequence::Run() {
     Singleton<TraceMng>::Instance().Load();
 }
 
+void BootSequence::InitCatalogues() {
+    Singleton<StarMng>::Instance().Init();
+    Singleton<ItemMng>::Instance().Init();
+    Singleton<EmployeeMng>::Instance().Init();
+    Singleton<FacilityMng>::Instance().Init();
+    Singleton<CafeDataMng>::Instance().Init();
+    Singleton<UpgradeMng>::Instance().Init();
+    Singleton<FriendMng>::Instance().Init();
+    Singleton<MaterialMng>::Instance().Init();
+    Singleton<MenuMng>::Instance().Init();
+}
+
 }  // namespace game

@@ -8,6 +8,8 @@ class BootSequence {
 public:
     // Safe to run again: catalogues stay as they are, records are read from their files again.
     static void Run();
+    // Only the built-in catalogues, in the boot's order; each one fills once.
+    static void InitCatalogues();
 };
 
 }  // namespace game

@@ -3,13 +3,13 @@
 #include "core/SettingMng.h"
 #include "core/Singleton.h"
 #include "engine/ComponentData.h"
-#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "services/AdMng.h"
 #include "services/AnalyticsMng.h"
 #include "town/InputController.h"
 #include "town/ManualMng.h"
+#include "ui/MyBerry.h"
 
 namespace game {
 namespace {
@@ -88,7 +88,8 @@ void MapMng::OpenManual() {
 }
 
 void MapMng::RefreshBerry() {
-    if (engine::GameObject* o = myBerry.Get()) engine::ComponentRegistry::Invoke(*o, "MyBerry", "ShowBerry", "");
+    if (engine::GameObject* o = myBerry.Get())
+        if (auto* counter = o->GetComponent<ui::MyBerry>()) counter->ShowBerry();
 }
 
 void MapMng::SetAdWhere(int where) {

@@ -7,7 +7,7 @@ function(driver_case name status pattern)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/driver/${name})
   file(MAKE_DIRECTORY ${dir})
   add_test(NAME driver_${name}
-           COMMAND ${EXPECT_RUN} ${status} ${pattern} --
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/fresh_data.sh ${dir}/data -- ${EXPECT_RUN} ${status} ${pattern} --
                    ${GAME} --headless --assets ${DRIVER} --data ${dir}/data
                    --clock 2026-12-23T10:00:00 --seed 7 ${ARGN}
            WORKING_DIRECTORY ${dir})

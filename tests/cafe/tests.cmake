@@ -1,13 +1,19 @@
 # The cafe screen end to end: a driver script on the cafe bot's prepared save, and the bot itself.
 set(CAFE_DATA ${CMAKE_CURRENT_SOURCE_DIR}/data/cafe)
 set(CAFE_RUN ${CMAKE_CURRENT_BINARY_DIR}/cafe)
+set(FRESH ${CMAKE_CURRENT_SOURCE_DIR}/app/fresh_data.sh)
 file(MAKE_DIRECTORY ${CAFE_RUN})
 add_test(NAME cafe_serve_one
-         COMMAND $<TARGET_FILE:berrycafe> --headless --bot cafe --data ${CAFE_RUN}/serve_one
-                 --clock 2026-12-23T10:00:00 --seed 7 --script ${CAFE_DATA}/serve_one.txt
+         COMMAND ${FRESH} ${CAFE_RUN}/serve_one -- $<TARGET_FILE:berrycafe> --headless --bot cafe --data ${CAFE_RUN}/serve_one
+                 --clock 2026-12-23T10:00:00 --seed 7 --lang ko --script ${CAFE_DATA}/serve_one.txt
          WORKING_DIRECTORY ${CAFE_RUN})
 add_test(NAME cafe_bot_120
-         COMMAND $<TARGET_FILE:berrycafe> --headless --bot cafe --minutes 120 --seed 1 --data ${CAFE_RUN}/bot
+         COMMAND ${FRESH} ${CAFE_RUN}/bot -- $<TARGET_FILE:berrycafe> --headless --bot cafe --minutes 120 --seed 1 --lang ko --data ${CAFE_RUN}/bot
                  --clock 2026-12-23T10:00:00
          WORKING_DIRECTORY ${CAFE_RUN})
 set_tests_properties(cafe_serve_one cafe_bot_120 PROPERTIES TIMEOUT 300)
+add_test(NAME cafe_map_settings
+         COMMAND ${FRESH} ${CAFE_RUN}/map_settings -- $<TARGET_FILE:berrycafe> --headless --bot cafe --data ${CAFE_RUN}/map_settings
+                 --clock 2026-12-23T18:00:00 --seed 7 --lang ko --script ${CAFE_DATA}/map_settings.txt
+         WORKING_DIRECTORY ${CAFE_RUN})
+set_tests_properties(cafe_map_settings PROPERTIES TIMEOUT 300)

@@ -76,17 +76,7 @@ void GameTest::ResetManagers() {
     engine::Prefs::Reset();
 }
 
-void GameTest::InitCatalogues() {
-    Singleton<StarMng>::Instance().Init();
-    Singleton<ItemMng>::Instance().Init();
-    Singleton<EmployeeMng>::Instance().Init();
-    Singleton<FacilityMng>::Instance().Init();
-    Singleton<CafeDataMng>::Instance().Init();
-    Singleton<UpgradeMng>::Instance().Init();
-    Singleton<FriendMng>::Instance().Init();
-    Singleton<MaterialMng>::Instance().Init();
-    Singleton<MenuMng>::Instance().Init();
-}
+void GameTest::InitCatalogues() { BootSequence::InitCatalogues(); }
 
 void GameTest::Boot() { BootSequence::Run(); }
 
