@@ -8,6 +8,7 @@
 #include "cafe/CloseCafe.h"
 #include "cafe/Customer.h"
 #include "cafe/CustomerMng.h"
+#include "cafe/EmployeeGet.h"
 #include "cafe/MakeBoard.h"
 #include "cafe/MatBuy.h"
 #include "cafe/MatShopBoard.h"
@@ -23,6 +24,10 @@ void RegisterComponents() {
     ComponentRegistry::Register<CafeMng>("CafeMng").Method("ChangeRoom", &CafeMng::ChangeRoom).Method("OnClickUpgrade", &CafeMng::OnClickUpgrade);
     ComponentRegistry::Register<CafeGO>("CafeGO").Method("ChangeRoomTo", &CafeGO::ChangeRoomTo);
     ComponentRegistry::Register<CustomerMng>("CustomerMng");
+    ComponentRegistry::Register<EmployeeGet>("EmployeeGet")
+        .Method("OpenImage", &EmployeeGet::OpenImage)
+        .Method("OpenText", &EmployeeGet::OpenText)
+        .Method("Close", &EmployeeGet::Close);
     ComponentRegistry::Register<Customer>("Customer").Method("GetBonus", &Customer::GetBonus);
     ComponentRegistry::Register<CloseCafe>("CloseCafe").Method("Close", &CloseCafe::Close);
     ComponentRegistry::Register<Seat>("Seat").Method("Move", &Seat::Move);

@@ -1,9 +1,8 @@
 #include "cafe/CafeMng.h"
 
-#include "services/AnalyticsMng.h"
-
 #include "cafe/CafeGO.h"
 #include "cafe/CustomerMng.h"
+#include "cafe/EmployeeGet.h"
 #include "cafe/GameState.h"
 #include "core/EmployeeDataMng.h"
 #include "core/SettingMng.h"
@@ -15,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "services/AnalyticsMng.h"
 #include "ui/MyBerry.h"
 
 namespace cafe {
@@ -69,12 +69,10 @@ void CafeMng::UpdateCafeGO(game::CafeType cafeType) {
 void CafeMng::CheckGet() {
     // The earnings panel pays what GetBerry works out (and GetBerry takes the coffees' materials), so
     // nothing is asked while the scene has no panel to pay it.
-    if (!employeeGet) return;
+    auto* panel = employeeGet ? employeeGet->GetComponent<EmployeeGet>() : nullptr;
+    if (!panel) return;
     const int result = Singleton<game::EmployeeDataMng>::Instance().Value().GetBerry();
-    if (result != 0) {
-        employeeGet->SetActive(true);
-        engine::Log::Info("barista earnings waiting: " + std::to_string(result));
-    }
+    if (result != 0) panel->Load(result);
 }
 
 void CafeMng::OnClickUpgrade() {

@@ -1,10 +1,5 @@
 #include "cafe/MakeBoard.h"
 
-#include "services/AnalyticsMng.h"
-
-#include <algorithm>
-#include <map>
-
 #include "cafe/Barista.h"
 #include "cafe/CafeMng.h"
 #include "cafe/OrderBoard.h"
@@ -19,9 +14,13 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "services/AnalyticsMng.h"
 #include "ui/MaterialUI.h"
 #include "ui/Movement.h"
 #include "ui/MyBerry.h"
+
+#include <algorithm>
+#include <map>
 
 namespace cafe {
 

@@ -1,8 +1,5 @@
 #include "cafe/MatShopBoard.h"
 
-#include "services/AdMng.h"
-#include "services/AnalyticsMng.h"
-
 #include "cafe/CafeMng.h"
 #include "cafe/MatBuy.h"
 #include "cafe/MyMatsBoard.h"
@@ -18,6 +15,8 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "services/AdMng.h"
+#include "services/AnalyticsMng.h"
 #include "ui/MaterialUI.h"
 #include "ui/MyBerry.h"
 

@@ -17,3 +17,8 @@ add_test(NAME cafe_map_settings
                  --clock 2026-12-23T18:00:00 --seed 7 --lang ko --script ${CAFE_DATA}/map_settings.txt
          WORKING_DIRECTORY ${CAFE_RUN})
 set_tests_properties(cafe_map_settings PROPERTIES TIMEOUT 300)
+# A furnished cafe: the store file is written first, then the bot's set-up opens the cafe on it.
+add_test(NAME cafe_furnished
+         COMMAND ${FRESH} ${CAFE_RUN}/furnished -- bash -c
+                 "$<TARGET_FILE:cafe-save> write ${CAFE_RUN}/furnished/cafe_store.save < ${CAFE_DATA}/furnished_store.json && $<TARGET_FILE:berrycafe> --headless --bot cafe --data ${CAFE_RUN}/furnished --clock 2026-12-23T10:00:00 --seed 2 --lang ko --script ${CAFE_DATA}/furnished.txt"
+         WORKING_DIRECTORY ${CAFE_RUN})
