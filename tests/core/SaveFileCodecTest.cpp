@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"WrongPrimitive",
                [](Graph& g) {
                    ForMember(g, "Friend", "story", [](nrbf::Member& m) {
-                       m.type = nrbf::TypeSpec::Of(nrbf::PrimitiveType::Int64);
+                       m.type = nrbf::DeclaredType::Of(nrbf::PrimitiveType::Int64);
                        m.value = int64_t{1};
                    });
                },
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](Graph& g) {
                    ForMember(g, "Quest", "type", [&](nrbf::Member& m) {
                        const nrbf::Ref e = g.Enum(nrbf::DotNetType::Enum("StarType"), 1);
-                       m.type = g.SpecOf(e);
+                       m.type = g.DeclaredOf(e);
                        m.value = e;
                    });
                },
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                    const nrbf::Ref quest = FirstOf(g, "Quest");
                    ForMember(g, "Friend", "status", [&](nrbf::Member& m) {
                        m.value = quest;
-                       m.type = g.SpecOf(quest);
+                       m.type = g.DeclaredOf(quest);
                    });
                },
                "status: is a Quest, expected a Status"},
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                    const nrbf::Ref root = *g.Root();
                    ForMember(g, "Friend", "status", [&](nrbf::Member& m) {
                        m.value = root;
-                       m.type = g.SpecOf(root);
+                       m.type = g.DeclaredOf(root);
                    });
                },
                "is a MyFrd, expected a Status"},

@@ -1,7 +1,7 @@
 #pragma once
 // An array of the graph: element declaration, lengths per dimension and the cells in row-major order.
 
-#include "platform/nrbf/TypeSpec.h"
+#include "platform/nrbf/DeclaredType.h"
 #include "platform/nrbf/Value.h"
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 namespace nrbf {
 
 struct ArrayRecord {
-    TypeSpec element;
+    DeclaredType element;
     std::vector<int32_t> lengths;      // one per dimension
     std::vector<int32_t> lowerBounds;  // empty when every dimension starts at 0
     std::vector<Value> items;

@@ -11,7 +11,7 @@ const Member* ClassRecord::Find(std::string_view name) const {
 bool ClassRecord::SharesMetadata(const ClassRecord& o) const {
     if (typeName != o.typeName || library != o.library || members.size() != o.members.size()) return false;
     for (size_t i = 0; i < members.size(); ++i) {
-        const TypeSpec &a = members[i].type, &b = o.members[i].type;
+        const DeclaredType &a = members[i].type, &b = o.members[i].type;
         if (members[i].name != o.members[i].name) return false;
         if ((a.binary == BinaryType::Primitive || b.binary == BinaryType::Primitive) && !(a == b)) return false;
     }

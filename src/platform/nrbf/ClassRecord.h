@@ -1,7 +1,7 @@
 #pragma once
 // A class instance of the graph: its type, its library and its members in declaration order.
 
-#include "platform/nrbf/TypeSpec.h"
+#include "platform/nrbf/DeclaredType.h"
 #include "platform/nrbf/Value.h"
 
 #include <string>
@@ -12,7 +12,7 @@ namespace nrbf {
 
 struct Member {
     std::string name;
-    TypeSpec type;
+    DeclaredType type;
     Value value;
 };
 

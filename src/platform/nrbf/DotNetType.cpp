@@ -103,9 +103,9 @@ std::string DotNetType::QualifiedName() const {
     return FullName() + ", " + (a.empty() ? std::string(CoreLibrary) : a);
 }
 
-TypeSpec DotNetType::Spec() const {
+DeclaredType DotNetType::Declared() const {
     switch (kind) {
-    case Kind::Primitive: return TypeSpec::Of(primitive);
+    case Kind::Primitive: return DeclaredType::Of(primitive);
     case Kind::String: return {BinaryType::String, PrimitiveType::Null, {}, {}};
     case Kind::Object: return {BinaryType::Object, PrimitiveType::Null, {}, {}};
     case Kind::Array:

@@ -1,7 +1,7 @@
 #pragma once
 // A .NET type as the save files name it: enough to spell its full name and to declare a member of it.
 
-#include "platform/nrbf/TypeSpec.h"
+#include "platform/nrbf/DeclaredType.h"
 
 #include <string>
 #include <vector>
@@ -42,7 +42,7 @@ public:
     // Full name, a comma and the assembly, as generic arguments spell it.
     std::string QualifiedName() const;
     // How a member declared of this type appears in class metadata.
-    TypeSpec Spec() const;
+    DeclaredType Declared() const;
 
     bool operator==(const DotNetType&) const = default;
 

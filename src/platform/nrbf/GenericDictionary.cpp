@@ -67,7 +67,7 @@ Ref GenericDictionary::Make(Graph& graph, const DotNetType& key, const DotNetTyp
     DotNetType pairType = PairOf(key, value);
     std::vector<Value> pairs;
     for (auto& [k, v] : entries)
-        pairs.push_back(graph.Class(pairType).Member("key", key.Spec(), k).Member("value", value.Spec(), v).Done());
+        pairs.push_back(graph.Class(pairType).Member("key", key.Declared(), k).Member("value", value.Declared(), v).Done());
     return dict.Member("KeyValuePairs", graph.Array(pairType, std::move(pairs)));
 }
 

@@ -53,13 +53,13 @@ Ref Graph::Enum(const DotNetType& type, int64_t value) {
     c.typeName = type.FullName();
     c.library = type.Assembly();
     c.valueType = true;
-    c.members.push_back({"value__", TypeSpec::Of(type.Primitive()), PrimitiveOf(type.Primitive(), value)});
+    c.members.push_back({"value__", DeclaredType::Of(type.Primitive()), PrimitiveOf(type.Primitive(), value)});
     return Add(Object(std::move(c)));
 }
 
 Ref Graph::Array(const DotNetType& element, std::vector<Value> items) {
     ArrayRecord a;
-    a.element = element.Spec();
+    a.element = element.Declared();
     a.lengths = {static_cast<int32_t>(items.size())};
     a.items = std::move(items);
     return Add(Object(std::move(a)));
@@ -69,7 +69,7 @@ Ref Graph::Array2(const DotNetType& element, int32_t rows, int32_t cols, std::ve
     if (rows < 0 || cols < 0 || static_cast<int64_t>(rows) * cols != static_cast<int64_t>(items.size()))
         throw std::invalid_argument("rank-2 array cells do not match its lengths");
     ArrayRecord a;
-    a.element = element.Spec();
+    a.element = element.Declared();
     a.lengths = {rows, cols};
     a.items = std::move(items);
     return Add(Object(std::move(a)));
@@ -83,7 +83,7 @@ Ref Graph::Shared(const std::string& key, const std::function<Ref()>& make) {
     return r;
 }
 
-TypeSpec Graph::SpecOf(Ref r) const {
+DeclaredType Graph::DeclaredOf(Ref r) const {
     const Object& o = At(r);
     if (o.AsString()) return {BinaryType::String, PrimitiveType::Null, {}, {}};
     if (const ClassRecord* c = o.AsClass()) {
@@ -117,21 +117,21 @@ Node Graph::RootNode() const {
 
 Node Graph::NodeOf(Ref r, std::string path) const { return Node(*this, Value(r), std::move(path), 0); }
 
-ClassBuilder& ClassBuilder::Member(std::string name, TypeSpec type, Value value) {
+ClassBuilder& ClassBuilder::Member(std::string name, DeclaredType type, Value value) {
     graph.At(ref).AsClass()->members.push_back({std::move(name), std::move(type), std::move(value)});
     return *this;
 }
 
 ClassBuilder& ClassBuilder::Member(std::string name, Ref object) {
-    return Member(std::move(name), graph.SpecOf(object), object);
+    return Member(std::move(name), graph.DeclaredOf(object), object);
 }
 
 ClassBuilder& ClassBuilder::Null(std::string name, const DotNetType& declared) {
-    return Member(std::move(name), declared.Spec(), Value::Null());
+    return Member(std::move(name), declared.Declared(), Value::Null());
 }
 
 ClassBuilder& ClassBuilder::String(std::string name, std::optional<std::string> text) {
-    TypeSpec spec{BinaryType::String, PrimitiveType::Null, {}, {}};
+    DeclaredType spec{BinaryType::String, PrimitiveType::Null, {}, {}};
     if (!text) return Member(std::move(name), spec, Value::Null());
     Ref s = graph.String(std::move(*text));
     return Member(std::move(name), spec, s);
@@ -139,12 +139,12 @@ ClassBuilder& ClassBuilder::String(std::string name, std::optional<std::string> 
 
 ClassBuilder& ClassBuilder::Enum(std::string name, const DotNetType& type, int64_t value) {
     Ref e = graph.Enum(type, value);
-    return Member(std::move(name), type.Spec(), e);
+    return Member(std::move(name), type.Declared(), e);
 }
 
 ClassBuilder& ClassBuilder::NullableEnum(std::string name, const DotNetType& type, std::optional<int64_t> value) {
     // Mono declares the member by what it holds: Nullable`1 when null, the enum itself otherwise.
-    if (!value) return Member(std::move(name), DotNetType::Class("System.Nullable`1", "", {type}, true).Spec(), {});
+    if (!value) return Member(std::move(name), DotNetType::Class("System.Nullable`1", "", {type}, true).Declared(), {});
     return Enum(std::move(name), type, *value);
 }
 

@@ -40,7 +40,7 @@ public:
     Ref Shared(const std::string& key, const std::function<Ref()>& make);
 
     // How a member holding exactly this object is declared.
-    TypeSpec SpecOf(Ref r) const;
+    DeclaredType DeclaredOf(Ref r) const;
 
     Node RootNode() const;
     Node NodeOf(Ref r, std::string path = "root") const;
@@ -56,22 +56,22 @@ class ClassBuilder {
 public:
     ClassBuilder(Graph& graph, Ref ref) : graph(graph), ref(ref) {}
 
-    ClassBuilder& Member(std::string name, TypeSpec type, Value value);
+    ClassBuilder& Member(std::string name, DeclaredType type, Value value);
     // A member declared as the referenced object's own type.
     ClassBuilder& Member(std::string name, Ref object);
     ClassBuilder& Null(std::string name, const DotNetType& declared);
-    ClassBuilder& Bool(std::string name, bool v) { return Member(std::move(name), Spec(PrimitiveType::Boolean), v); }
-    ClassBuilder& Byte(std::string name, uint8_t v) { return Member(std::move(name), Spec(PrimitiveType::Byte), v); }
-    ClassBuilder& Int16(std::string name, int16_t v) { return Member(std::move(name), Spec(PrimitiveType::Int16), v); }
-    ClassBuilder& Int32(std::string name, int32_t v) { return Member(std::move(name), Spec(PrimitiveType::Int32), v); }
-    ClassBuilder& Int64(std::string name, int64_t v) { return Member(std::move(name), Spec(PrimitiveType::Int64), v); }
-    ClassBuilder& Float(std::string name, float v) { return Member(std::move(name), Spec(PrimitiveType::Single), v); }
-    ClassBuilder& Double(std::string name, double v) { return Member(std::move(name), Spec(PrimitiveType::Double), v); }
+    ClassBuilder& Bool(std::string name, bool v) { return Member(std::move(name), Declared(PrimitiveType::Boolean), v); }
+    ClassBuilder& Byte(std::string name, uint8_t v) { return Member(std::move(name), Declared(PrimitiveType::Byte), v); }
+    ClassBuilder& Int16(std::string name, int16_t v) { return Member(std::move(name), Declared(PrimitiveType::Int16), v); }
+    ClassBuilder& Int32(std::string name, int32_t v) { return Member(std::move(name), Declared(PrimitiveType::Int32), v); }
+    ClassBuilder& Int64(std::string name, int64_t v) { return Member(std::move(name), Declared(PrimitiveType::Int64), v); }
+    ClassBuilder& Float(std::string name, float v) { return Member(std::move(name), Declared(PrimitiveType::Single), v); }
+    ClassBuilder& Double(std::string name, double v) { return Member(std::move(name), Declared(PrimitiveType::Double), v); }
     ClassBuilder& DateTime(std::string name, engine::DateTime v) {
-        return Member(std::move(name), Spec(PrimitiveType::DateTime), v);
+        return Member(std::move(name), Declared(PrimitiveType::DateTime), v);
     }
     ClassBuilder& TimeSpan(std::string name, engine::TimeSpan v) {
-        return Member(std::move(name), Spec(PrimitiveType::TimeSpan), v);
+        return Member(std::move(name), Declared(PrimitiveType::TimeSpan), v);
     }
     // A fresh string instance; nothing writes a null string.
     ClassBuilder& String(std::string name, std::optional<std::string> text);
@@ -83,7 +83,7 @@ public:
     operator Ref() const { return ref; }
 
 private:
-    static TypeSpec Spec(PrimitiveType p) { return TypeSpec::Of(p); }
+    static DeclaredType Declared(PrimitiveType p) { return DeclaredType::Of(p); }
 
     Graph& graph;
     Ref ref;

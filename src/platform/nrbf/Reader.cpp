@@ -117,8 +117,8 @@ void Reader::Library() {
         in.Fail("library id " + std::to_string(id) + " defined twice", at);
 }
 
-TypeSpec Reader::TypeInfo(BinaryType binary) {
-    TypeSpec t;
+DeclaredType Reader::TypeInfo(BinaryType binary) {
+    DeclaredType t;
     t.binary = binary;
     switch (binary) {
     case BinaryType::Primitive:
@@ -176,7 +176,7 @@ Ref Reader::ClassObject(uint8_t kind, size_t at, int depth, bool inline_) {
             if (b > 7) in.Fail("unknown binary type " + std::to_string(b), in.Offset() - 1);
             binaries.push_back(static_cast<BinaryType>(b));
         }
-        for (int32_t i = 0; i < count; ++i) meta.types.push_back(typed ? TypeInfo(binaries[i]) : TypeSpec{});
+        for (int32_t i = 0; i < count; ++i) meta.types.push_back(typed ? TypeInfo(binaries[i]) : DeclaredType{});
         if (type == RecordType::ClassWithMembers || type == RecordType::ClassWithMembersAndTypes) {
             size_t libAt = in.Offset();
             int32_t lib = in.Int32();
@@ -192,7 +192,7 @@ Ref Reader::ClassObject(uint8_t kind, size_t at, int depth, bool inline_) {
     c.valueType = inline_;
     Ref r = AddObject(Object(std::move(c)), id, at);
     for (size_t i = 0; i < meta.names.size(); ++i) {
-        const TypeSpec& t = meta.types[i];
+        const DeclaredType& t = meta.types[i];
         Slot v;
         if (t.binary == BinaryType::Primitive)
             v.value = in.Primitive(t.primitive);
@@ -240,7 +240,7 @@ Ref Reader::ArrayObject(uint8_t kind, size_t at, int depth) {
         if (n < 0) in.Fail("array length " + std::to_string(n), lengthAt);
         a.lengths = {n};
         if (type == RecordType::ArraySinglePrimitive)
-            a.element = TypeSpec::Of(PrimitiveCode(in.Offset()));
+            a.element = DeclaredType::Of(PrimitiveCode(in.Offset()));
         else if (type == RecordType::ArraySingleString)
             a.element.binary = BinaryType::String;
     }
@@ -259,7 +259,7 @@ Ref Reader::ArrayObject(uint8_t kind, size_t at, int depth) {
 }
 
 void Reader::Cells(Ref array, size_t count, int depth) {
-    TypeSpec element = graph.At(array).AsArray()->element;
+    DeclaredType element = graph.At(array).AsArray()->element;
     graph.At(array).AsArray()->items.reserve(std::min(count, in.Remaining()));
     size_t i = 0;
     while (i < count) {

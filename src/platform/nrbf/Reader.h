@@ -30,7 +30,7 @@ private:
         std::string typeName;
         std::string library;
         std::vector<std::string> names;
-        std::vector<TypeSpec> types;
+        std::vector<DeclaredType> types;
     };
     // A member reference waiting for its object: the slot of the owner it fills.
     struct Fixup {
@@ -57,7 +57,7 @@ private:
     Ref StringObject(size_t at);
     Ref ArrayObject(uint8_t kind, size_t at, int depth);
     void Library();
-    TypeSpec TypeInfo(BinaryType binary);
+    DeclaredType TypeInfo(BinaryType binary);
     void Register(int32_t id, Ref r, size_t at);
     Ref AddObject(Object o, int32_t id, size_t at);
     void Cells(Ref array, size_t count, int depth);

@@ -2,7 +2,7 @@
 // One member or array cell: null, a primitive, or a reference to an object of the graph.
 
 #include "engine/DateTime.h"
-#include "platform/nrbf/TypeSpec.h"
+#include "platform/nrbf/DeclaredType.h"
 
 #include <cstdint>
 #include <string>

@@ -91,7 +91,7 @@ void Writer::WriteClass(const ClassRecord& c, int32_t id) {
     for (size_t i = 0; i < c.members.size(); ++i) WriteValue(declared->members[i].type, c.members[i].value);
 }
 
-void Writer::WriteTypeInfo(const TypeSpec& t) {
+void Writer::WriteTypeInfo(const DeclaredType& t) {
     switch (t.binary) {
     case BinaryType::Primitive:
     case BinaryType::PrimitiveArray: out.Byte(static_cast<uint8_t>(t.primitive)); break;
@@ -173,7 +173,7 @@ void Writer::WriteNulls(int32_t run) {
     }
 }
 
-void Writer::WriteValue(const TypeSpec& type, const Value& v) {
+void Writer::WriteValue(const DeclaredType& type, const Value& v) {
     if (type.binary == BinaryType::Primitive) {
         if (v.Primitive() != type.primitive) throw std::invalid_argument("a primitive member holds another type");
         out.Primitive(v);

@@ -32,8 +32,8 @@ private:
     void WriteObject(Ref r, int32_t id);
     void WriteClass(const ClassRecord& c, int32_t id);
     void WriteArray(const ArrayRecord& a, int32_t id);
-    void WriteTypeInfo(const TypeSpec& t);
-    void WriteValue(const TypeSpec& type, const Value& v);
+    void WriteTypeInfo(const DeclaredType& t);
+    void WriteValue(const DeclaredType& type, const Value& v);
     void WriteNulls(int32_t run);
 
     const Graph& graph;

@@ -179,8 +179,8 @@ TEST(NrbfReader, LimitsNestingDepth) {
     Graph g;
     DotNetType box = DotNetType::Class("Box", GameAssembly, {}, true);
     Ref inner = g.Class(box).Int32("n", 1);
-    for (int i = 0; i < 10; ++i) inner = g.Class(box).Member("inner", DotNetType::Object().Spec(), inner);
-    g.SetRoot(g.Class(DotNetType::Class("Top")).Member("box", DotNetType::Object().Spec(), inner));
+    for (int i = 0; i < 10; ++i) inner = g.Class(box).Member("inner", DotNetType::Object().Declared(), inner);
+    g.SetRoot(g.Class(DotNetType::Class("Top")).Member("box", DotNetType::Object().Declared(), inner));
     std::vector<uint8_t> bytes = Writer::Write(g);
     EXPECT_TRUE(Reader::Read(bytes).Ok());
     ReadLimits shallow;

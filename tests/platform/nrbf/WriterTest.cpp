@@ -36,7 +36,7 @@ TEST(NrbfWriter, EncodesPrimitivesAsDotNetDoes) {
     };
     for (const Row& r : rows) {
         Graph g;
-        g.SetRoot(g.Class(DotNetType::Class("C")).Member("v", TypeSpec::Of(r.value.Primitive()), r.value));
+        g.SetRoot(g.Class(DotNetType::Class("C")).Member("v", DeclaredType::Of(r.value.Primitive()), r.value));
         std::vector<uint8_t> body = Body(g);
         std::vector<uint8_t> tail(body.end() - static_cast<long>(r.bytes.size()), body.end());
         EXPECT_EQ(tail, r.bytes) << r.what;
@@ -115,10 +115,10 @@ TEST(NrbfWriter, SpellsGenericTypeNamesAsDotNet) {
                   "],[System.Int32" + core + "]]" + game + "]]");
     EXPECT_EQ(GenericDictionary::ComparerOf(DotNetType::Primitive(PrimitiveType::Int32)).FullName(),
               "System.Collections.Generic.GenericEqualityComparer`1[[System.Int32" + core + "]]");
-    EXPECT_EQ(DotNetType::ArrayOf(DotNetType::Class("Quest"), 2).Spec(),
-              (TypeSpec{BinaryType::Class, PrimitiveType::Null, "Quest[,]", GameAssembly}));
-    EXPECT_EQ(DotNetType::ArrayOf(DotNetType::Primitive(PrimitiveType::Int32), 2).Spec(),
-              (TypeSpec{BinaryType::SystemClass, PrimitiveType::Null, "System.Int32[,]", ""}));
+    EXPECT_EQ(DotNetType::ArrayOf(DotNetType::Class("Quest"), 2).Declared(),
+              (DeclaredType{BinaryType::Class, PrimitiveType::Null, "Quest[,]", GameAssembly}));
+    EXPECT_EQ(DotNetType::ArrayOf(DotNetType::Primitive(PrimitiveType::Int32), 2).Declared(),
+              (DeclaredType{BinaryType::SystemClass, PrimitiveType::Null, "System.Int32[,]", ""}));
     EXPECT_THROW(Writer::Write(Graph{}), std::invalid_argument);
 }
 

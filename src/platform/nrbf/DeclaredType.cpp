@@ -1,4 +1,4 @@
-#include "platform/nrbf/TypeSpec.h"
+#include "platform/nrbf/DeclaredType.h"
 
 namespace nrbf {
 

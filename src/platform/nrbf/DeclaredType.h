@@ -16,14 +16,14 @@ enum class BinaryType : uint8_t {
     PrimitiveArray = 7,
 };
 
-struct TypeSpec {
+struct DeclaredType {
     BinaryType binary = BinaryType::Object;
     PrimitiveType primitive = PrimitiveType::Null;  // for Primitive and PrimitiveArray
     std::string typeName;                           // for SystemClass and Class
     std::string library;                            // for Class: the assembly's full name
 
-    static TypeSpec Of(PrimitiveType p) { return {BinaryType::Primitive, p, {}, {}}; }
-    bool operator==(const TypeSpec&) const = default;
+    static DeclaredType Of(PrimitiveType p) { return {BinaryType::Primitive, p, {}, {}}; }
+    bool operator==(const DeclaredType&) const = default;
 };
 
 // Whether a primitive type code names a value that can be stored (Null and String are not primitives).
