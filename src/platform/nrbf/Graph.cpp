@@ -131,10 +131,10 @@ ClassBuilder& ClassBuilder::Null(std::string name, const DotNetType& declared) {
 }
 
 ClassBuilder& ClassBuilder::String(std::string name, std::optional<std::string> text) {
-    DeclaredType spec{BinaryType::String, PrimitiveType::Null, {}, {}};
-    if (!text) return Member(std::move(name), spec, Value::Null());
+    DeclaredType declared{BinaryType::String, PrimitiveType::Null, {}, {}};
+    if (!text) return Member(std::move(name), declared, Value::Null());
     Ref s = graph.String(std::move(*text));
-    return Member(std::move(name), spec, s);
+    return Member(std::move(name), declared, s);
 }
 
 ClassBuilder& ClassBuilder::Enum(std::string name, const DotNetType& type, int64_t value) {
