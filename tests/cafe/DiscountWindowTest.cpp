@@ -208,6 +208,27 @@ TEST_F(DiscountWindowTest, WhenTheWindowEndsWhileTheShopIsOpenTheNextOneIsShown)
     EXPECT_EQ(Badges(), ExpectedBadges(t.IsDis()));
 }
 
+TEST_F(DiscountWindowTest, AWindowThatEndedWhileTheAppWasAwayGivesWayToTheNextOne) {
+    SetLanguage(true);
+    SetWindow(At(10), 2, 0.2f);
+    OpenShopAt(At(9));  // the shop waits an hour of play for the window to open
+    ASSERT_FALSE(BannerShown());
+    // The app spends five hours in the background: the clock moves on, the game does not.
+    world->NotifyPause(true);
+    engine::Clock::Advance(engine::TimeSpan::FromHours(5));
+    world->NotifyPause(false);
+    Run(60 * 60 + 2, 1);  // the shop's wait ends at 15:00:01
+    const game::TimeInfo& t = Clock_();
+    EXPECT_FALSE(t.IsPassed()) << "still showing the window of " << t.matDisStartTime.ToIso();
+    EXPECT_EQ(Announcement(), MatBuy::DisText(t.GetDisTime(), true));
+    EXPECT_EQ(BannerShown(), t.IsDis());
+    EXPECT_EQ(Badges(), ExpectedBadges(t.IsDis()));
+    // The strip then stays as it is until the next window changes.
+    const engine::ObjectId cell = shop->mats.front()->Object().Id();
+    Run(5, 0.5);
+    EXPECT_EQ(shop->mats.front()->Object().Id(), cell);
+}
+
 TEST_F(DiscountWindowTest, AfterTheDaysLastPossibleWindowTheNextIsDrawnForTomorrow) {
     SetLanguage(true);
     SetWindow(At(19), 3, 0.2f);  // the latest window a day can have: 19:00 to 22:00
