@@ -62,6 +62,9 @@ void MatShopBoard::Load() {
 }
 
 void MatShopBoard::SetDis(GameObject* g) {
+    // A wait for the window to open may end after the whole window is over (the app spent it in the
+    // background): the next window is drawn then, rather than waiting again every frame for a past one.
+    Time().SetMatDisTime();
     const game::TimeInfo& t = Time();
     const auto description = t.GetDisTime();
     float fraction = 0;

@@ -1,0 +1,81 @@
+#include "cafe/CafeSceneTest.h"
+
+#include <vector>
+
+#include "cafe/CafeComponents.h"
+#include "cafe/CustomerMng.h"
+#include "cafe/OrderMng.h"
+#include "content/FriendMng.h"
+#include "core/CoreComponents.h"
+#include "core/MyFrdMng.h"
+#include "core/SettingMng.h"
+#include "core/Singleton.h"
+#include "engine/Clock.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Resources.h"
+#include "services/ServiceComponents.h"
+#include "services/ServiceProviders.h"
+#include "town/TownComponents.h"
+#include "ui/UiComponents.h"
+
+namespace cafe::test {
+
+using game::Singleton;
+
+void CafeSceneTest::SetUp() {
+    GameTest::SetUp();
+    engine::Resources::SetRoot(BERRY_ASSETS_DIR);
+    engine::RegisterEngineComponents();
+    ui::RegisterComponents();
+    game::RegisterCoreComponents();
+    game::RegisterTownComponents();
+    services::RegisterComponents();
+    cafe::RegisterComponents();
+    services::ServiceProviders::Reset();
+    Singleton<OrderMng>::Clear();
+    Boot();
+    auto& setting = Singleton<game::SettingMng>::Instance().Value();
+    if (setting.IsTutorial()) setting.TutorialDone();
+    if (!setting.CafemainTuto()) setting.CafemainTutoDone();
+    if (!setting.CafeTuto()) setting.CafeTutoDone();
+    if (!setting.MatshopTuto()) setting.MatshopTutoDone();
+    if (!setting.BasketTuto()) setting.BasketTutoDone();
+    if (!setting.EmployTuto()) setting.EmployTutoDone();
+    SetRoster({});
+}
+
+void CafeSceneTest::TearDown() {
+    world.reset();
+    services::ServiceProviders::Reset();
+    Singleton<OrderMng>::Clear();
+    GameTest::TearDown();
+}
+
+void CafeSceneTest::SetRoster(const std::vector<game::FriendType>& friends) {
+    auto& roster = Singleton<game::MyFrdMng>::Instance().Value();
+    std::vector<game::FriendType> met;
+    roster.ForEach([&](game::FriendType t, const auto&) { met.push_back(t); });
+    for (game::FriendType t : met) roster.Remove(t);
+    for (game::FriendType t : friends) roster.Add(Singleton<game::FriendMng>::Instance().Get(t));
+    Singleton<game::MyFrdMng>::Instance().Save();
+}
+
+void CafeSceneTest::LoadCafe() {
+    world.reset();
+    Singleton<OrderMng>::Clear();
+    world = std::make_unique<engine::World>();
+    ASSERT_TRUE(world->LoadSceneNow("cafe_scene"));
+    world->Step(kStep);
+    customers = world->FindFirst<CustomerMng>(true);
+    ASSERT_NE(customers, nullptr);
+}
+
+void CafeSceneTest::Run(double seconds, double step) {
+    const int frames = static_cast<int>(seconds / step + 0.5);
+    for (int i = 0; i < frames; ++i) {
+        world->Step(step);
+        engine::Clock::Advance(engine::TimeSpan::FromSeconds(step));
+    }
+}
+
+}  // namespace cafe::test

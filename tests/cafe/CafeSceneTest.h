@@ -1,0 +1,37 @@
+#pragma once
+// The fixture of the cafe screen's tests: the game's state booted in a fresh data folder with the
+// first-play tutorial and the help panels done, the shipped assets, and the cafe scene loaded into a
+// world that the test steps by hand while the fixed clock moves along with it.
+
+#include <vector>
+#include <memory>
+
+#include "content/FriendTypes.h"
+#include "core/GameTest.h"
+#include "engine/World.h"
+
+namespace cafe {
+class CustomerMng;
+}
+
+namespace cafe::test {
+
+class CafeSceneTest : public game::test::GameTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Replaces the roster (saved) with these friends.
+    static void SetRoster(const std::vector<game::FriendType>& friends);
+    // A new world with the cafe scene, after its first frame: the cafe is set up and arrivals have begun.
+    void LoadCafe();
+    // Runs the game for `seconds` in frames of `step`, the device clock moving with the frames.
+    void Run(double seconds, double step = kStep);
+
+    static constexpr double kStep = 0.25;
+
+    std::unique_ptr<engine::World> world;
+    CustomerMng* customers = nullptr;
+};
+
+}  // namespace cafe::test
