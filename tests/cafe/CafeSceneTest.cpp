@@ -7,6 +7,7 @@
 #include "cafe/OrderMng.h"
 #include "content/FriendMng.h"
 #include "core/CoreComponents.h"
+#include "core/EmployeeDataMng.h"
 #include "core/MyFrdMng.h"
 #include "core/SettingMng.h"
 #include "core/Singleton.h"
@@ -61,6 +62,8 @@ void CafeSceneTest::SetRoster(const std::vector<game::FriendType>& friends) {
 }
 
 void CafeSceneTest::LoadCafe() {
+    // As if the player had just left the cafe: the barista has earned nothing to pay out on opening.
+    Singleton<game::EmployeeDataMng>::Instance().Value().ChangeCafeCloseTime(engine::Clock::Now());
     world.reset();
     Singleton<OrderMng>::Clear();
     world = std::make_unique<engine::World>();
