@@ -26,6 +26,7 @@ struct ImageDraw {
     Rect rect;
     Color color = Color::White();
     float rotationDeg = 0;
+    bool opaque = false;  // no pixel of it shows what is behind: drawn without blending
 };
 
 class Canvas {

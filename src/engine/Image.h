@@ -20,6 +20,9 @@ public:
     bool TakesHits() const override { return hits; }
     // Keeps the sprite's proportions inside the rectangle.
     void SetPreserveAspect(bool keep) { preserveAspect = keep; }
+    // Whether nothing behind it shows through: a plain box of a solid colour, or a picture marked
+    // as having no transparent pixel (scene data "opaque": true).
+    bool IsOpaque() const { return color.a == 255 && (sprite.empty() || opaquePicture); }
     // Sizes the rectangle to the sprite's own size (an SVG's declared size); false when unknown.
     bool SetNativeSize();
 
@@ -31,6 +34,7 @@ private:
     Color color = Color::White();
     bool hits = true;
     bool preserveAspect = false;
+    bool opaquePicture = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/BoxCollider.h"
 #include "engine/Canvas.h"
+#include "engine/Image.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -595,13 +596,37 @@ private:
     Vec2 size;
 };
 
+// Whether the object, or one of its children, hides the whole screen behind an opaque picture.
+bool CoversScreen(const GameObject& root, Vec2 screen) {
+    auto covers = [screen](const GameObject& o) {
+        if (!o.ActiveSelf()) return false;
+        const Image* image = o.GetComponent<Image>();
+        if (!image || !image->IsOpaque()) return false;
+        const Rect r = o.WorldRect();
+        return r.x <= 0 && r.y <= 0 && r.x + r.w >= screen.x && r.y + r.h >= screen.y;
+    };
+    if (!root.ActiveSelf()) return false;
+    if (covers(root)) return true;
+    for (int i = 0; i < root.ChildCount(); ++i)
+        if (covers(*root.Child(i))) return true;
+    return false;
+}
+
 }  // namespace
 
 void World::Render(Canvas& canvas) {
+    // What a full-screen opaque panel hides is not drawn at all.
+    const std::vector<GameObject*> roots = Roots();
+    size_t first = 0;
+    for (size_t i = roots.size(); i-- > 0;)
+        if (CoversScreen(*roots[i], screenSize)) {
+            first = i;
+            break;
+        }
     PictureList list(canvas);
-    for (GameObject* r : Roots()) DrawTree(list, *r);
+    for (size_t i = first; i < roots.size(); ++i) DrawTree(list, *roots[i]);
     canvas.Prepare(list.pictures);
-    for (GameObject* r : Roots()) DrawTree(canvas, *r);
+    for (size_t i = first; i < roots.size(); ++i) DrawTree(canvas, *roots[i]);
 }
 
 void World::DrawTree(Canvas& canvas, GameObject& object) {

@@ -82,7 +82,9 @@ void SdlCanvas::DrawImage(const ImageDraw& image) {
     if (!Target(image, dst, flip)) return;
 
     if (image.sprite.empty()) {
+        if (image.opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         FillBox(dst, image.rotationDeg, image.color);
+        if (image.opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         return;
     }
     const int w = std::max(1, static_cast<int>(std::lround(dst.w)));
@@ -93,7 +95,13 @@ void SdlCanvas::DrawImage(const ImageDraw& image) {
         texture = images.Placeholder();
         tint = {255, 255, 255, image.color.a};
     }
-    if (texture) Blit(texture, dst, image.rotationDeg, nullptr, static_cast<SDL_RendererFlip>(flip), tint);
+    if (!texture) return;
+    // An opaque picture drawn square to the screen needs no blending, which the software renderer
+    // does pixel by pixel.
+    const bool copy = image.opaque && !Turned(image.rotationDeg);
+    if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    Blit(texture, dst, image.rotationDeg, nullptr, static_cast<SDL_RendererFlip>(flip), tint);
+    if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void SdlCanvas::Prepare(const std::vector<ImageDraw>& frame) {
