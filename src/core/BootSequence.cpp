@@ -25,19 +25,13 @@ namespace game {
 void BootSequence::Run() {
     Singleton<SettingMng>::Instance().Load();
     Singleton<LanguageScript>::Instance().Init();
-    // The star levels come before the store: a new store starts at the first level.
-    Singleton<StarMng>::Instance().Init();
-    Singleton<ItemMng>::Instance().Init();
-    Singleton<EmployeeMng>::Instance().Init();
-    Singleton<FacilityMng>::Instance().Init();
-    Singleton<CafeDataMng>::Instance().Init();
-    Singleton<UpgradeMng>::Instance().Init();
-    Singleton<FriendMng>::Instance().Init();
+    // Every catalogue before any record: a new store starts at the first star level with the first
+    // cafe, barista and backgrounds; the first stock holds the first cafe's materials; menu prices
+    // come from material prices. The catalogues read no record, so filling them all first changes
+    // nothing else.
+    InitCatalogues();
     Singleton<StoreMng>::Instance().Load();
     Singleton<MyFrdMng>::Instance().Load();
-    // Menu prices come from material prices; the first stock holds the first cafe's materials.
-    Singleton<MaterialMng>::Instance().Init();
-    Singleton<MenuMng>::Instance().Init();
     Singleton<InventoryMng>::Instance().Load();
     Singleton<ParttimeDataMng>::Instance().Load();
     // The first barista is the store's first employee.
