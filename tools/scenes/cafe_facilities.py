@@ -21,6 +21,11 @@ sizes = {p["path"]: (p["width"], p["height"]) for p in manifest["pictures"]}
 tables = layout["tables"]
 
 
+# What stands on a table top goes into that table's drawing layer, just above the table picture,
+# placed from the picture's centre; customers at the table are drawn above it.
+ON_TABLE = {"TableMat": 40, "TableColor": 40, "TableDeco": 85}
+
+
 def spots(kind):
     """Centres (x, y from the top) where a facility of this kind stands."""
     if kind == "DoorMat":
@@ -31,10 +36,8 @@ def spots(kind):
         return [(540, 45)]
     if kind == "Chair":
         return [(x + 170 if x < 540 else x - 170, y + 10) for x, y in tables]
-    if kind in ("TableMat", "TableColor"):
-        return [(x, y - 150) for x, y in tables]
-    if kind == "TableDeco":
-        return [(x, y - 200) for x, y in tables]
+    if kind in ON_TABLE:
+        return [(x, y) for x, y in tables]
     if kind == "AboveTable":  # hanging lamps: over the back row only, from the ceiling
         return [(x, y - 370) for x, y in tables[:2]]
     if kind == "AboveCounter":
@@ -80,7 +83,11 @@ def main():
         entries = [e for e in info["facilities"] if e["type"].startswith("Bg")]
         for floor, names in floors.items():
             floor_obj = next(c for c in go["children"] if c["name"] == f"Floor{floor}")
-            kept = [c for c in floor_obj["children"] if not c.get("placedFacility") and not c["name"].startswith("F_")]
+            kept = [c for c in floor_obj["children"] if not c["name"].startswith("F_")]
+            table = next((c for c in kept if c["name"] == "Table"), None)
+            layers = {c["name"]: c for c in (table["children"] if table else [])}
+            for layer in layers.values():
+                layer["children"] = [c for c in layer.get("children", []) if not c["name"].startswith("F_")]
             placed = []
             for name in names:
                 if name.startswith("Bg"):
@@ -93,9 +100,19 @@ def main():
                 paths = []
                 for i, (x, y) in enumerate(where):
                     obj_name = f"F_{name}_{i}"
-                    placed.append({"name": obj_name, "active": False, "anchors": [0, 1], "pivot": [0.5, 0.5],
-                                   "pos": [x, -y], "size": list(size),
-                                   "components": [{"type": "Image", "sprite": sprite, "hits": False}]})
+                    layer = layers.get(f"{i + 1}b")
+                    picture = next((c for c in layer["children"] if c["name"] == "TablePic"), None) if layer else None
+                    obj = {"name": obj_name, "active": False, "size": list(size),
+                           "components": [{"type": "Image", "sprite": sprite, "hits": False}]}
+                    if kind_of(name) in ON_TABLE and picture:
+                        px, py = picture["pos"]
+                        obj["pos"] = [px, py + ON_TABLE[kind_of(name)]]
+                        at = layer["children"].index(picture) + 1
+                        layer["children"].insert(at, obj)
+                        paths.append(f"Floor{floor}/Table/{i + 1}b/{obj_name}")
+                        continue
+                    obj.update({"anchors": [0, 1], "pivot": [0.5, 0.5], "pos": [x, -y]})
+                    placed.append(obj)
                     paths.append(f"Floor{floor}/{obj_name}")
                 entries.append({"type": name, "floor": floor, "go": paths})
             # After the backgrounds, before the stairs, the barista and the customers' table layers.
