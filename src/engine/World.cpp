@@ -49,10 +49,12 @@ World::World(Vec2 size) : screenSize(size) {
 }
 
 World::~World() {
-    sceneRoots.clear();
-    survivors.clear();
+    // Routines first: their frames may hold pointers to the components that own them.
     for (auto& r : routines)
         if (r->handle) r->handle.destroy();
+    routines.clear();
+    sceneRoots.clear();
+    survivors.clear();
     if (current == this) current = nullptr;
 }
 
