@@ -7,7 +7,7 @@ cmake -S . -B build -G Ninja >/dev/null
 cmake --build build -j "$(nproc)"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [[ " $* " != *" --headless "* ]]; then
   echo "No display found. Run the game headless with a script, for example:"
-  echo "  build/bin/berrycafe --headless --script tests/data/driver/demo.txt --data /tmp/berry-data"
+  echo "  build/bin/berrycafe --headless --script tests/data/boot/boot_en.txt --lang en --data /tmp/berry-data"
   exit 0
 fi
 exec build/bin/berrycafe "$@"
