@@ -1,5 +1,6 @@
 #include "app/ScriptDriver.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -31,12 +32,19 @@ bool NextWord(std::string& rest, std::string& word) {
     return true;
 }
 
+constexpr double kLongestWait = 7 * 24 * 3600.0;  // a week of game time
+constexpr long kMostFrames = 100'000'000;
+
 bool IsNumber(const std::string& s, bool integer) {
     if (s.empty()) return false;
     char* end = nullptr;
-    if (integer) std::strtol(s.c_str(), &end, 10);
-    else std::strtod(s.c_str(), &end);
-    return end && *end == '\0';
+    errno = 0;
+    if (integer) {
+        const long n = std::strtol(s.c_str(), &end, 10);
+        return end && *end == '\0' && errno == 0 && n >= 0 && n <= kMostFrames;
+    }
+    const double v = std::strtod(s.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(v);
 }
 
 std::string Unescape(const std::string& s) {
@@ -108,11 +116,11 @@ bool ScriptDriver::LoadText(const std::string& text, const std::string& path, st
             return !NextWord(rest, extra);
         };
         if (name == "wait") {
-            if (!words(1) || !IsNumber(c.args[0], false) || std::strtod(c.args[0].c_str(), nullptr) < 0)
-                return fail("wait takes seconds, e.g. 'wait 1.5'");
+            if (!words(1) || !IsNumber(c.args[0], false) || std::strtod(c.args[0].c_str(), nullptr) < 0 ||
+                std::strtod(c.args[0].c_str(), nullptr) > kLongestWait)
+                return fail("wait takes seconds up to a week, e.g. 'wait 1.5'");
         } else if (name == "frames") {
-            if (!words(1) || !IsNumber(c.args[0], true) || std::atoi(c.args[0].c_str()) < 0)
-                return fail("frames takes a count, e.g. 'frames 10'");
+            if (!words(1) || !IsNumber(c.args[0], true)) return fail("frames takes a count, e.g. 'frames 10'");
         } else if (name == "tap" || name == "expect-active" || name == "expect-inactive") {
             if (!words(1)) return fail(name + " takes an object path");
         } else if (name == "drag") {
@@ -129,6 +137,7 @@ bool ScriptDriver::LoadText(const std::string& text, const std::string& path, st
             if (!NextWord(rest, path)) return fail("expect-text takes a path and the text");
             c.args.push_back(path);
             // The text is the rest of the line after one separating space, spaces kept.
+            if (!rest.empty() && rest[0] != ' ' && rest[0] != '\t') return fail("expect-text needs a space between the path and the text");
             c.args.push_back(Unescape(rest.empty() ? std::string() : rest.substr(1)));
         } else {
             return fail("unknown command '" + name + "'");

@@ -32,6 +32,7 @@ struct World::RoutineEntry {
     Routine::Handle handle;
     bool dead = false;
     bool running = false;
+    uint64_t startFrame = 0;  // its first wait counts from the frame after this one
 };
 
 struct World::Press {
@@ -222,10 +223,18 @@ bool World::LoadSceneNow(const std::string& name) {
 }
 
 void World::ClearScene() {
-    std::vector<ObjectId> ids;
-    for (auto& r : sceneRoots) ids.push_back(r->id);
-    for (ObjectId id : ids)
-        if (GameObject* o = Resolve(id)) DestroyNow(o);
+    // Handlers run while leaving may make new objects; they go too. The bound only guards against
+    // a handler that makes one each time it is destroyed.
+    for (int round = 0; round < 8 && !sceneRoots.empty(); ++round) {
+        std::vector<ObjectId> ids;
+        for (auto& r : sceneRoots) ids.push_back(r->id);
+        for (ObjectId id : ids)
+            if (GameObject* o = Resolve(id)) DestroyNow(o);
+    }
+    if (!sceneRoots.empty()) {
+        Log::Error("objects kept making new objects while the scene was left; dropping them");
+        sceneRoots.clear();
+    }
 }
 
 // ---------------------------------------------------------------- frame
@@ -341,6 +350,7 @@ RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
     entry->owner = &owner;
     entry->object = o->id;
     entry->handle = h;
+    entry->startFrame = frameCount;
     RoutineEntry& e = *entry;
     routines.push_back(std::move(entry));
     Resume(e);
@@ -399,7 +409,7 @@ void World::RunRoutines() {
     const size_t count = routines.size();  // routines started while these run wait for the next frame
     for (size_t i = 0; i < count; ++i) {
         RoutineEntry& e = *routines[i];
-        if (e.dead) continue;
+        if (e.dead || e.startFrame == frameCount) continue;
         GameObject* o = Resolve(e.object);
         if (!o || !o->ActiveInHierarchy()) {
             Kill(e);
@@ -447,6 +457,9 @@ void World::RunInput() {
     for (const PointerEvent& ev : events) {
         switch (ev.kind) {
             case PointerEvent::Kind::Down: {
+                // A press whose release never came (a lost mouse-up, a second finger) ends first.
+                if (press && press->dragging && press->dragTarget && Resolve(press->dragObject))
+                    press->dragTarget->OnEndDrag(ev.pos);
                 press = std::make_unique<Press>();
                 press->start = ev.pos;
                 if (GameObject* hit = HitTest(ev.pos)) press->hit = hit->id;
@@ -458,13 +471,19 @@ void World::RunInput() {
                     const Vec2 d = ev.pos - press->start;
                     if (std::hypot(d.x, d.y) < kDragThreshold) break;
                     press->dragging = true;
-                    for (GameObject* o = Resolve(press->hit); o && !press->dragTarget; o = o->parent)
-                        for (auto& c : o->components)
+                    // By index: a handler may add components to its object.
+                    for (GameObject* o = Resolve(press->hit); o && !press->dragTarget; o = o->parent) {
+                        const ObjectId oid = o->id;
+                        for (size_t i = 0; i < o->components.size() && Resolve(oid); ++i) {
+                            Component* c = o->components[i].get();
                             if (c->OnBeginDrag(ev.pos)) {
-                                press->dragObject = o->id;
-                                press->dragTarget = c.get();
+                                press->dragObject = oid;
+                                press->dragTarget = c;
                                 break;
                             }
+                        }
+                        if (!Resolve(oid)) break;
+                    }
                 } else if (press->dragTarget && Resolve(press->dragObject)) {
                     press->dragTarget->OnDrag(ev.pos);
                 }

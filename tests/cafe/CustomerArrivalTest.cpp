@@ -200,9 +200,9 @@ TEST_F(CustomerArrivalTest, AttemptsComeAfterPausesOfFiveToFifteenSeconds) {
         Queue(waiting);
         const engine::ObjectId gone = Gone();
         HoldSeat(gone, 0);
-        // The routine starts in the scene's first frame, which counts towards its first pause.
+        // The routine starts in the scene's first frame; its first pause counts from there.
         std::vector<double> out;
-        double last = 0;
+        double last = kStep;  // the scene's first frame, run by LoadCafe, started the routine
         while (world->Time() < 600) {
             world->Step(kStep);
             engine::Clock::Advance(engine::TimeSpan::FromSeconds(kStep));

@@ -78,7 +78,7 @@ bool IsUtf8(std::string_view text) {
 
 TEST(InterfaceTexts, HoldsEveryKeyOnceInOrder) {
     const auto& all = InterfaceTexts::All();
-    ASSERT_EQ(std::size(kKeys), 212u);
+    static_assert(std::size(kKeys) == 212);
     ASSERT_EQ(all.size(), std::size(kKeys));
     std::set<std::string_view> seen;
     for (std::size_t i = 0; i < all.size(); ++i) {

@@ -41,7 +41,7 @@ TEST(Pair, EqualByValueAndOnlyWithTheSameTypeArguments) {
     EXPECT_TRUE(a.Equals(b));
     EXPECT_TRUE(a == b);
     EXPECT_FALSE(a.Equals(other));
-    EXPECT_EQ(static_cast<int>(FacilityType::Chair01), 3);
+    static_assert(static_cast<int>(FacilityType::Chair01) == 3);
     EXPECT_FALSE(a.Equals(sameNumbers));
 }
 

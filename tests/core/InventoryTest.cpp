@@ -66,7 +66,8 @@ TEST_F(InventoryTest, TakingItemsRemovesTheLastAndRefusesMoreThanHeld) {
         EXPECT_EQ(Inv().CountItem(ItemType::cat20), r.left);
         EXPECT_EQ(Inv().Get(ItemType::cat20) != nullptr, r.present);
     }
-    Inv().Sub(ItemType::fox00, 1);  // not held: nothing changes, the file is written all the same
+    Inv().Sub(ItemType::fox00, 1);  // not held: no entry appears, not even an empty or negative one
+    EXPECT_EQ(Inv().Get(ItemType::fox00), nullptr);
     EXPECT_EQ(Inv().CountItem(ItemType::fox00), 0);
 }
 

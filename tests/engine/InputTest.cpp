@@ -111,6 +111,22 @@ TEST(Input, DragsGoToThePressedObjectAndAreNotClicks) {
     EXPECT_EQ(log, (std::vector<std::string>{"Thing begin", "Thing drag 600", "Thing end"}));
 }
 
+TEST(Input, APressThatNeverEndedIsEndedByTheNextOne) {
+    World w;
+    std::vector<std::string> log;
+    GameObject* thing = Box(w, "Thing", nullptr, {0, 0, 100, 100});
+    thing->AddComponent<Image>();
+    auto* c = thing->AddComponent<Catcher>();
+    c->log = &log;
+    c->drags = true;
+    w.PointerDown({50, 50});
+    w.PointerMove({300, 50});  // dragging, and the release is lost
+    w.PointerDown({50, 50});
+    w.PointerUp({50, 50});
+    w.Step(1.0 / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"Thing begin", "Thing end", "Thing click Thing"}));
+}
+
 TEST(Input, AHandlerMayDestroyWhatItWasGiven) {
     World w;
     GameObject* panel = Box(w, "Panel", nullptr, {0, 0, 100, 100});

@@ -40,9 +40,11 @@ TEST_F(PrefsTest, KeepsValuesAcrossRunsAndWritesOncePerFlush) {
     Prefs::SetInt("webView_Version", 7);
     EXPECT_FALSE(fs::exists(dir / "prefs.json"));  // nothing written until the flush
     Prefs::Flush();
-    const auto written = fs::last_write_time(dir / "prefs.json");
-    Prefs::Flush();  // nothing changed: no write
-    EXPECT_EQ(fs::last_write_time(dir / "prefs.json"), written);
+    ASSERT_TRUE(fs::exists(dir / "prefs.json"));
+    fs::rename(dir / "prefs.json", dir / "kept.json");
+    Prefs::Flush();  // nothing changed since: no write
+    EXPECT_FALSE(fs::exists(dir / "prefs.json"));
+    fs::rename(dir / "kept.json", dir / "prefs.json");
 
     Prefs::Reset();  // a new run reads the file back
     EXPECT_EQ(Prefs::GetString("key211"), "값 211");

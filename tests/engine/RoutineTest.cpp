@@ -123,3 +123,38 @@ TEST(Routine, StopRoutineIsPerHandleAndSafeOnDeadHandles) {
     EXPECT_EQ(a.size(), 1u);
     EXPECT_EQ(b.size(), 3u);
 }
+
+namespace {
+
+// Starts its routine from a click, in the frame's input step.
+class ClickStarter : public ComponentOf<ClickStarter> {
+public:
+    std::vector<uint64_t>* log = nullptr;
+    bool TakesHits() const override { return true; }
+    bool OnClick(GameObject&) override {
+        log->push_back(World::Get().FrameCount());
+        StartRoutine(Run());
+        return true;
+    }
+    Routine Run() {
+        co_await NextFrame();
+        log->push_back(World::Get().FrameCount());
+        co_await WaitSeconds(0.3);
+        log->push_back(World::Get().FrameCount());
+    }
+};
+
+}  // namespace
+
+TEST(Routine, ARoutineStartedBeforeTheRoutineStepWaitsFromTheNextFrame) {
+    World world;
+    std::vector<uint64_t> log;
+    GameObject* o = world.CreateObject("o");
+    o->AddComponent<ClickStarter>()->log = &log;
+    world.Step(0.1);
+    world.PointerDown(o->WorldPosition());
+    world.PointerUp(o->WorldPosition());
+    for (int i = 0; i < 6; ++i) world.Step(0.1);
+    // Clicked in frame 2: its next frame is 3, and 0.3 s after that is frame 6.
+    EXPECT_EQ(log, (std::vector<uint64_t>{2, 3, 6}));
+}

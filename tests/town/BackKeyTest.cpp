@@ -79,6 +79,9 @@ TEST_F(BackKeyTest, DoesNothingDuringTheFirstPlayTutorial) {
     Build("Cafe", "MapWithout");
     HoldBack(0.1);
     EXPECT_FALSE(Shown("Map/MapPanel"));
+    EXPECT_FALSE(Shown("Map/Option"));
+    EXPECT_EQ(input->back, BackOption::MapWithout);
+    EXPECT_FALSE(input->isBack);
 }
 
 TEST_F(BackKeyTest, InTheCafeTheMapOpensOverTheSceneAndClosingRestoresTheKey) {
