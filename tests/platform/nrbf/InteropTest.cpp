@@ -35,7 +35,7 @@ protected:
 // it differ from Mono's file in their ids only. These are the graphs known to come out identical.
 bool MatchesMonoExactly(const std::string& graph) { return graph == "cycle"; }
 
-TEST_P(NrbfInterop, WriterMatchesMonoByteForByte) {
+TEST_P(NrbfInterop, WriterMatchesMonoBytesOrAtLeastItsLayout) {
     std::vector<uint8_t> ours = nrbf::Writer::Write(peer::Build(GetParam()));
     std::vector<uint8_t> theirs = MonoBytes();
     if (MatchesMonoExactly(GetParam())) {
