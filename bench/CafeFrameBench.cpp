@@ -24,7 +24,6 @@
 #include "content/EnumNames.h"
 #include "content/FriendMng.h"
 #include "core/MyFrdMng.h"
-#include "core/SettingMng.h"
 #include "core/Singleton.h"
 #include "core/StoreMng.h"
 #include "engine/Clock.h"
@@ -60,13 +59,7 @@ void PrepareOnce() {
             engine::Random::Seed(1);
             app::GameRegistry::RegisterAll();
             cafe::GameState::EnsureLoaded();
-            auto& setting = Singleton<game::SettingMng>::Instance().Value();
-            if (setting.IsTutorial()) setting.TutorialDone();
-            if (!setting.CafemainTuto()) setting.CafemainTutoDone();
-            if (!setting.CafeTuto()) setting.CafeTutoDone();
-            if (!setting.MatshopTuto()) setting.MatshopTutoDone();
-            if (!setting.BasketTuto()) setting.BasketTutoDone();
-            if (!setting.EmployTuto()) setting.EmployTutoDone();
+            cafe::GameState::SkipCafeHelp();
             auto& roster = Singleton<game::MyFrdMng>::Instance().Value();
             for (int i = 0; i < game::EnumCount<game::FriendType>(); ++i)
                 roster.Add(Singleton<game::FriendMng>::Instance().Get(static_cast<game::FriendType>(i)));

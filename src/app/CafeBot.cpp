@@ -19,7 +19,6 @@
 #include "core/InventoryMng.h"
 #include "core/MyFrdMng.h"
 #include "core/SaveLoadMng.h"
-#include "core/SettingMng.h"
 #include "core/Singleton.h"
 #include "core/StoreMng.h"
 #include "core/TimeMng.h"
@@ -75,13 +74,7 @@ std::shared_ptr<CafeBotCodec> CafeBot::Prepare() {
     auto codec = std::make_shared<CafeBotCodec>();
     game::SaveLoadMng::SetCodec(codec);
     cafe::GameState::EnsureLoaded();
-    auto& setting = Singleton<game::SettingMng>::Instance().Value();
-    if (setting.IsTutorial()) setting.TutorialDone();
-    if (!setting.CafemainTuto()) setting.CafemainTutoDone();
-    if (!setting.CafeTuto()) setting.CafeTutoDone();
-    if (!setting.MatshopTuto()) setting.MatshopTutoDone();
-    if (!setting.BasketTuto()) setting.BasketTutoDone();
-    if (!setting.EmployTuto()) setting.EmployTutoDone();
+    cafe::GameState::SkipCafeHelp();
     auto& roster = Singleton<game::MyFrdMng>::Instance().Value();
     const auto& friends = Singleton<game::FriendMng>::Instance().Value();
     for (size_t i = 0; i < friends.size() && roster.Count() < 5; ++i) roster.Add(friends[i]);

@@ -13,6 +13,16 @@ void GameState::EnsureLoaded() {
     else game::BootSequence::Run();
 }
 
+void GameState::SkipCafeHelp() {
+    auto& setting = Singleton<game::SettingMng>::Instance().Value();
+    if (setting.IsTutorial()) setting.TutorialDone();
+    if (!setting.CafemainTuto()) setting.CafemainTutoDone();
+    if (!setting.CafeTuto()) setting.CafeTutoDone();
+    if (!setting.MatshopTuto()) setting.MatshopTutoDone();
+    if (!setting.BasketTuto()) setting.BasketTutoDone();
+    if (!setting.EmployTuto()) setting.EmployTutoDone();
+}
+
 bool GameState::English() {
     auto& settings = Singleton<game::SettingMng>::Instance();
     return settings.IsLoaded() && settings.Value().Language() == 2;

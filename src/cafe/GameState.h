@@ -7,6 +7,9 @@ namespace cafe {
 class GameState {
 public:
     static void EnsureLoaded();
+    // Marks the first-play tutorial and the cafe's help panels as seen, as for a player who has
+    // played before (the bot, tests and benchmarks of the running cafe).
+    static void SkipCafeHelp();
     // The settings' language is English.
     static bool English();
 };

@@ -4,12 +4,12 @@
 
 #include "cafe/CafeComponents.h"
 #include "cafe/CustomerMng.h"
+#include "cafe/GameState.h"
 #include "cafe/OrderMng.h"
 #include "content/FriendMng.h"
 #include "core/CoreComponents.h"
 #include "core/EmployeeDataMng.h"
 #include "core/MyFrdMng.h"
-#include "core/SettingMng.h"
 #include "core/Singleton.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
@@ -35,13 +35,7 @@ void CafeSceneTest::SetUp() {
     services::ServiceProviders::Reset();
     Singleton<OrderMng>::Clear();
     Boot();
-    auto& setting = Singleton<game::SettingMng>::Instance().Value();
-    if (setting.IsTutorial()) setting.TutorialDone();
-    if (!setting.CafemainTuto()) setting.CafemainTutoDone();
-    if (!setting.CafeTuto()) setting.CafeTutoDone();
-    if (!setting.MatshopTuto()) setting.MatshopTutoDone();
-    if (!setting.BasketTuto()) setting.BasketTutoDone();
-    if (!setting.EmployTuto()) setting.EmployTutoDone();
+    GameState::SkipCafeHelp();
     SetRoster({});
 }
 
