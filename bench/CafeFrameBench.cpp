@@ -94,9 +94,8 @@ void Frame(engine::World& world) {
     engine::Clock::Advance(engine::TimeSpan::FromSeconds(kFrame));
 }
 
-// The cafe scene played until it is full: thirty friends come in at once, and the head of the queue is
-// served until five wait and the other twenty-five sit at their tables.
-std::unique_ptr<engine::World> FullCafe(engine::sdl::SdlHeadlessBackend& backend) {
+// The cafe scene opened on the prepared game and run for its first frame.
+std::unique_ptr<engine::World> OpenCafe(engine::sdl::SdlHeadlessBackend& backend) {
     PrepareOnce();
     engine::Random::Seed(1);
     Singleton<cafe::OrderMng>::Clear();
@@ -105,6 +104,13 @@ std::unique_ptr<engine::World> FullCafe(engine::sdl::SdlHeadlessBackend& backend
     world->SetMusic(&backend.GetMusic());
     if (!world->LoadSceneNow("cafe_scene")) throw std::runtime_error("no cafe scene");
     Frame(*world);
+    return world;
+}
+
+// The cafe scene played until it is full: thirty friends come in at once, and the head of the queue is
+// served until five wait and the other twenty-five sit at their tables.
+std::unique_ptr<engine::World> FullCafe(engine::sdl::SdlHeadlessBackend& backend) {
+    auto world = OpenCafe(backend);
     auto* customers = world->FindFirst<cafe::CustomerMng>(true);
     if (!customers || customers->maxTable != kSeats) throw std::runtime_error("the cafe is not fully upgraded");
     for (int i = 0; i < 5000 && static_cast<int>(customers->cuses.size()) < kSeats; ++i) customers->TryArrive();
@@ -121,14 +127,7 @@ std::unique_ptr<engine::World> FullCafe(engine::sdl::SdlHeadlessBackend& backend
 
 // The same scene with nobody in it and no one coming, the kitchen closed.
 std::unique_ptr<engine::World> EmptyCafe(engine::sdl::SdlHeadlessBackend& backend) {
-    PrepareOnce();
-    engine::Random::Seed(1);
-    Singleton<cafe::OrderMng>::Clear();
-    auto world = std::make_unique<engine::World>();
-    world->SetTextMetrics(&backend.GetTextMetrics());
-    world->SetMusic(&backend.GetMusic());
-    if (!world->LoadSceneNow("cafe_scene")) throw std::runtime_error("no cafe scene");
-    Frame(*world);
+    auto world = OpenCafe(backend);
     auto* customers = world->FindFirst<cafe::CustomerMng>(true);
     if (!customers) throw std::runtime_error("no customer manager");
     customers->StopRoutine(customers->customerRoutine);
