@@ -16,15 +16,15 @@
 #include <stdlib.h>
 
 #include "app/GameRegistry.h"
+#include "base/Singleton.h"
 #include "cafe/Customer.h"
 #include "cafe/CustomerMng.h"
 #include "cafe/GameState.h"
 #include "cafe/MakeBoard.h"
 #include "cafe/OrderMng.h"
 #include "content/EnumNames.h"
-#include "content/FriendMng.h"
+#include "core/FriendMng.h"
 #include "core/MyFrdMng.h"
-#include "core/Singleton.h"
 #include "core/StoreMng.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"

@@ -12,25 +12,25 @@
 #include <string>
 #include <unistd.h>
 
+#include "base/Singleton.h"
 #include "content/CafeDataMng.h"
 #include "content/EmployeeMng.h"
 #include "content/FacilityMng.h"
-#include "content/FriendMng.h"
-#include "content/ItemMng.h"
 #include "content/MaterialMng.h"
 #include "content/MenuMng.h"
-#include "content/StarMng.h"
 #include "content/UpgradeMng.h"
 #include "core/EmployeeData.h"
+#include "core/FriendMng.h"
 #include "core/Inventory.h"
+#include "core/ItemMng.h"
 #include "core/MyFrd.h"
 #include "core/ParttimeData.h"
 #include "core/SaveFileCodec.h"
 #include "core/SettingInfo.h"
+#include "core/StarMng.h"
 #include "core/Store.h"
 #include "core/TimeInfo.h"
 #include "core/TraceInfo.h"
-#include "core/Singleton.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "content/CataloguePictures.h"
+#include "core/CataloguePictures.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/World.h"

@@ -3,8 +3,8 @@
 #include "app/SampleCountdown.h"
 #include "app/SampleDraggable.h"
 #include "app/SampleDropTarget.h"
+#include "boot/BootComponents.h"
 #include "cafe/CafeComponents.h"
-#include "core/CoreComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "services/ServiceComponents.h"
 #include "town/TownComponents.h"
@@ -15,7 +15,7 @@ namespace app {
 void GameRegistry::RegisterAll() {
     engine::RegisterEngineComponents();
     ui::RegisterComponents();
-    game::RegisterCoreComponents();
+    game::RegisterBootComponents();
     game::RegisterTownComponents();
     services::RegisterComponents();
     cafe::RegisterComponents();

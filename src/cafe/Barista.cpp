@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/Singleton.h"
 #include "core/EmployeeDataMng.h"
-#include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 

@@ -2,13 +2,13 @@
 
 #include <map>
 
+#include "base/Singleton.h"
 #include "cafe/CafeMng.h"
 #include "cafe/MakeBoard.h"
 #include "content/MenuMng.h"
 #include "content/PathBuilder.h"
 #include "core/InventoryMng.h"
 #include "core/SettingMng.h"
-#include "core/Singleton.h"
 #include "core/StoreMng.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"

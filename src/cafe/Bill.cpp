@@ -1,8 +1,8 @@
 #include "cafe/Bill.h"
 
+#include "base/Singleton.h"
 #include "cafe/Customer.h"
 #include "content/MenuMng.h"
-#include "core/Singleton.h"
 #include "engine/World.h"
 
 namespace cafe {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "base/Singleton.h"
 #include "cafe/Barista.h"
 #include "cafe/OrderMng.h"
-#include "core/Singleton.h"
 #include "core/StoreMng.h"
 #include "engine/ComponentData.h"
 #include "engine/GameObject.h"

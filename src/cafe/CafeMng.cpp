@@ -1,12 +1,12 @@
 #include "cafe/CafeMng.h"
 
+#include "base/Singleton.h"
 #include "cafe/CafeGO.h"
 #include "cafe/CustomerMng.h"
 #include "cafe/EmployeeGet.h"
 #include "cafe/GameState.h"
 #include "core/EmployeeDataMng.h"
 #include "core/SettingMng.h"
-#include "core/Singleton.h"
 #include "core/StoreMng.h"
 #include "core/TimeMng.h"
 #include "core/TraceMng.h"

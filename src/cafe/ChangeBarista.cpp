@@ -1,11 +1,11 @@
 #include "cafe/ChangeBarista.h"
 
+#include "base/Singleton.h"
 #include "cafe/Barista.h"
 #include "cafe/CafeGO.h"
 #include "cafe/CafeMng.h"
 #include "core/EmployeeDataMng.h"
 #include "core/SettingMng.h"
-#include "core/Singleton.h"
 #include "core/StoreMng.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"

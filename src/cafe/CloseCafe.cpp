@@ -1,7 +1,7 @@
 #include "cafe/CloseCafe.h"
 
+#include "base/Singleton.h"
 #include "core/EmployeeDataMng.h"
-#include "core/Singleton.h"
 #include "engine/Clock.h"
 
 namespace cafe {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/Singleton.h"
 #include "cafe/Bill.h"
 #include "cafe/GameState.h"
 #include "cafe/OrderBoard.h"
@@ -11,7 +12,6 @@
 #include "content/PathBuilder.h"
 #include "core/InventoryMng.h"
 #include "core/MyFrdMng.h"
-#include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Random.h"

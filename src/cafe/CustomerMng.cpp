@@ -1,10 +1,10 @@
 #include "cafe/CustomerMng.h"
 
+#include "base/Singleton.h"
 #include "cafe/Customer.h"
 #include "cafe/OrderMng.h"
 #include "core/MyFrdMng.h"
 #include "core/SettingMng.h"
-#include "core/Singleton.h"
 #include "core/StoreMng.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"

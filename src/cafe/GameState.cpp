@@ -1,8 +1,8 @@
 #include "cafe/GameState.h"
 
+#include "base/Singleton.h"
 #include "core/BootSequence.h"
 #include "core/SettingMng.h"
-#include "core/Singleton.h"
 
 namespace cafe {
 

@@ -1,5 +1,6 @@
 #include "cafe/MakeBoard.h"
 
+#include "base/Singleton.h"
 #include "cafe/Barista.h"
 #include "cafe/CafeMng.h"
 #include "cafe/OrderBoard.h"
@@ -7,7 +8,6 @@
 #include "content/MaterialMng.h"
 #include "core/InventoryMng.h"
 #include "core/SettingMng.h"
-#include "core/Singleton.h"
 #include "core/StoreMng.h"
 #include "core/TraceMng.h"
 #include "engine/GameObject.h"

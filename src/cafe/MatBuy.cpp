@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/Singleton.h"
 #include "cafe/GameState.h"
 #include "cafe/MyMatsBoard.h"
 #include "content/MaterialMng.h"
 #include "core/InventoryMng.h"
-#include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "ui/MyBerry.h"

@@ -1,12 +1,12 @@
 #include "cafe/MatShopBoard.h"
 
+#include "base/Singleton.h"
 #include "cafe/CafeMng.h"
 #include "cafe/MatBuy.h"
 #include "cafe/MyMatsBoard.h"
 #include "content/MaterialMng.h"
 #include "core/InventoryMng.h"
 #include "core/SettingMng.h"
-#include "core/Singleton.h"
 #include "core/StoreMng.h"
 #include "core/TimeMng.h"
 #include "engine/Button.h"

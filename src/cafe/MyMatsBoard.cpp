@@ -1,8 +1,8 @@
 #include "cafe/MyMatsBoard.h"
 
+#include "base/Singleton.h"
 #include "content/MaterialMng.h"
 #include "core/InventoryMng.h"
-#include "core/Singleton.h"
 #include "core/StoreMng.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"

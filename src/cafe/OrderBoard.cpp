@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "base/Singleton.h"
 #include "cafe/OrderMng.h"
 #include "content/MenuMng.h"
 #include "content/PathBuilder.h"
-#include "core/Singleton.h"
 #include "engine/ComponentData.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"

@@ -1,8 +1,8 @@
 #include "content/MenuMng.h"
 
+#include "base/RecordError.h"
+#include "base/Singleton.h"
 #include "content/MaterialMng.h"
-#include "core/RecordError.h"
-#include "core/Singleton.h"
 #include "engine/Random.h"
 
 namespace game {

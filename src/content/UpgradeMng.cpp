@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/RecordError.h"
+#include "base/RecordError.h"
 
 namespace game {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "base/RecordError.h"
+#include "base/Singleton.h"
 #include "content/EmployeeMng.h"
 #include "content/MenuMng.h"
 #include "core/EmployeeDataMng.h"
 #include "core/InventoryMng.h"
-#include "core/RecordError.h"
-#include "core/Singleton.h"
 #include "engine/Clock.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/VersionSave.h"
 #include "content/EmployeeInfo.h"
-#include "core/VersionSave.h"
 #include "engine/DateTime.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "core/EmployeeDataMng.h"
 
+#include "base/Singleton.h"
 #include "core/SaveLoadMng.h"
-#include "core/Singleton.h"
 #include "core/StoreMng.h"
 #include "engine/Clock.h"
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "content/ItemMng.h"
+#include "base/RecordError.h"
+#include "base/Singleton.h"
 #include "content/MaterialMng.h"
 #include "content/MenuMng.h"
 #include "core/InventoryMng.h"
-#include "core/RecordError.h"
-#include "core/Singleton.h"
+#include "core/ItemMng.h"
 
 namespace game {
 namespace {

@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "base/VersionSave.h"
 #include "content/FriendTypes.h"
 #include "core/Dictionary.h"
 #include "core/ItemInfo.h"
 #include "core/MaterialInfo.h"
 #include "core/MenuInfo.h"
-#include "core/VersionSave.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "core/InventoryMng.h"
 
-#include "content/ItemMng.h"
+#include "base/Singleton.h"
 #include "content/MaterialMng.h"
+#include "core/ItemMng.h"
 #include "core/SaveLoadMng.h"
-#include "core/Singleton.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "base/RecordError.h"
+#include "base/Singleton.h"
 #include "core/MyFrdMng.h"
-#include "core/RecordError.h"
-#include "core/Singleton.h"
 #include "engine/Random.h"
 
 namespace game {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <optional>
 
-#include "content/Friend.h"
+#include "base/VersionSave.h"
 #include "core/Dictionary.h"
+#include "core/Friend.h"
 #include "core/ItemInfo.h"
-#include "core/VersionSave.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "core/ParttimeData.h"
 
+#include "base/Singleton.h"
 #include "core/MyFrdMng.h"
 #include "core/ParttimeDataMng.h"
-#include "core/Singleton.h"
 #include "engine/Clock.h"
 
 namespace game {

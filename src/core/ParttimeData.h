@@ -7,9 +7,9 @@
 #include <memory>
 #include <optional>
 
-#include "content/Friend.h"
+#include "base/VersionSave.h"
 #include "content/Parttime.h"
-#include "core/VersionSave.h"
+#include "core/Friend.h"
 #include "engine/DateTime.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "base/Singleton.h"
 #include "core/SettingMng.h"
-#include "core/Singleton.h"
 #include "engine/Random.h"
 
 namespace game {

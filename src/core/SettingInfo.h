@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/VersionSave.h"
+#include "base/VersionSave.h"
 
 namespace game {
 

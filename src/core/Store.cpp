@@ -1,7 +1,7 @@
 #include "core/Store.h"
 
-#include "core/RecordError.h"
-#include "core/Singleton.h"
+#include "base/RecordError.h"
+#include "base/Singleton.h"
 #include "core/StoreMng.h"
 
 namespace game {

@@ -9,13 +9,13 @@
 #include <functional>
 #include <memory>
 
+#include "base/VersionSave.h"
 #include "content/Cafe.h"
 #include "content/EmployeeInfo.h"
 #include "content/FacilityInfo.h"
-#include "content/StarInfo.h"
 #include "core/Dictionary.h"
 #include "core/Pair.h"
-#include "core/VersionSave.h"
+#include "core/StarInfo.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "core/StoreMng.h"
 
+#include "base/Singleton.h"
 #include "content/CafeDataMng.h"
 #include "content/EmployeeMng.h"
 #include "content/FacilityMng.h"
-#include "content/StarMng.h"
 #include "core/SaveLoadMng.h"
-#include "core/Singleton.h"
+#include "core/StarMng.h"
 
 namespace game {
 

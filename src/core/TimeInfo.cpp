@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/Singleton.h"
 #include "content/EnumNames.h"
 #include "content/MenuTypes.h"
 #include "core/InventoryMng.h"
-#include "core/Singleton.h"
 #include "core/TimeMng.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/VersionSave.h"
+#include "base/VersionSave.h"
 #include "engine/DateTime.h"
 
 namespace game {

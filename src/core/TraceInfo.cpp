@@ -1,6 +1,6 @@
 #include "core/TraceInfo.h"
 
-#include "core/Singleton.h"
+#include "base/Singleton.h"
 #include "core/TraceMng.h"
 
 namespace game {

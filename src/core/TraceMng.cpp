@@ -1,6 +1,6 @@
 #include "core/TraceMng.h"
 
-#include "core/RecordError.h"
+#include "base/RecordError.h"
 #include "core/SaveLoadMng.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "services/AdMng.h"
 
+#include "base/Singleton.h"
 #include "core/InventoryMng.h"
 #include "core/ParttimeDataMng.h"
-#include "core/Singleton.h"
 #include "core/TimeMng.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"

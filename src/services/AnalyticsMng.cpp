@@ -1,6 +1,6 @@
 #include "services/AnalyticsMng.h"
 
-#include "core/Singleton.h"
+#include "base/Singleton.h"
 #include "core/TraceMng.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"

@@ -1,7 +1,7 @@
 #include "services/LiveOp.h"
 
+#include "base/Singleton.h"
 #include "core/SettingMng.h"
-#include "core/Singleton.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "platform/push/LiveOpsProvider.h"

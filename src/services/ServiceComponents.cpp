@@ -5,7 +5,6 @@
 #include "services/AnalyticsMng.h"
 #include "services/LiveOp.h"
 #include "services/MusicController.h"
-#include "services/Settings.h"
 
 namespace services {
 
@@ -19,14 +18,6 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<MusicController>("MusicController")
         .Method("PlayMusic", &MusicController::PlayMusic)
         .Method("StopMusic", &MusicController::StopMusic);
-    engine::ComponentRegistry::Register<Settings>("Settings")
-        .Method("SoundOff", &Settings::SoundOff)
-        .Method("SoundOn", &Settings::SoundOn)
-        .Method("SetLanEng", &Settings::SetLanEng)
-        .Method("SetLanKor", &Settings::SetLanKor)
-        .Method("AllChange", &Settings::AllChange)
-        .Method("Open", &Settings::Open)
-        .Method("Close", &Settings::Close);
 }
 
 }  // namespace services

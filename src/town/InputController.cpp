@@ -1,7 +1,7 @@
 #include "town/InputController.h"
 
+#include "base/Singleton.h"
 #include "core/SettingMng.h"
-#include "core/Singleton.h"
 #include "engine/ComponentData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -4,6 +4,7 @@
 #include "town/InputController.h"
 #include "town/ManualMng.h"
 #include "town/MapMng.h"
+#include "town/Settings.h"
 
 namespace game {
 
@@ -30,6 +31,14 @@ void RegisterTownComponents() {
         .Method("Keep", &InputController::Keep)
         .Method("Exit", &InputController::Exit)
         .Method("BackOpen", &InputController::BackOpen);
+    ComponentRegistry::Register<Settings>("Settings")
+        .Method("SoundOff", &Settings::SoundOff)
+        .Method("SoundOn", &Settings::SoundOn)
+        .Method("SetLanEng", &Settings::SetLanEng)
+        .Method("SetLanKor", &Settings::SetLanKor)
+        .Method("AllChange", &Settings::AllChange)
+        .Method("Open", &Settings::Open)
+        .Method("Close", &Settings::Close);
 }
 
 }  // namespace game

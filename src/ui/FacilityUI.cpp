@@ -1,8 +1,8 @@
 #include "ui/FacilityUI.h"
 
+#include "base/Singleton.h"
 #include "content/PathBuilder.h"
 #include "core/SettingMng.h"
-#include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "base/Singleton.h"
 #include "core/InventoryMng.h"
-#include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 

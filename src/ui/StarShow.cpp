@@ -1,7 +1,7 @@
 #include "ui/StarShow.h"
 
+#include "base/Singleton.h"
 #include "core/MyFrdMng.h"
-#include "core/Singleton.h"
 #include "core/StoreMng.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"

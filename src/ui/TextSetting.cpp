@@ -1,7 +1,7 @@
 #include "ui/TextSetting.h"
 
-#include "content/LanguageScript.h"
-#include "core/Singleton.h"
+#include "base/Singleton.h"
+#include "core/LanguageScript.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 

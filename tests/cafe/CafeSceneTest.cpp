@@ -2,15 +2,15 @@
 
 #include <vector>
 
+#include "base/Singleton.h"
+#include "boot/BootComponents.h"
 #include "cafe/CafeComponents.h"
 #include "cafe/CustomerMng.h"
 #include "cafe/GameState.h"
 #include "cafe/OrderMng.h"
-#include "content/FriendMng.h"
-#include "core/CoreComponents.h"
 #include "core/EmployeeDataMng.h"
+#include "core/FriendMng.h"
 #include "core/MyFrdMng.h"
-#include "core/Singleton.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Resources.h"
@@ -28,7 +28,7 @@ void CafeSceneTest::SetUp() {
     engine::Resources::SetRoot(BERRY_ASSETS_DIR);
     engine::RegisterEngineComponents();
     ui::RegisterComponents();
-    game::RegisterCoreComponents();
+    game::RegisterBootComponents();
     game::RegisterTownComponents();
     services::RegisterComponents();
     cafe::RegisterComponents();

@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "base/Singleton.h"
 #include "cafe/Bill.h"
 #include "cafe/CafeSceneTest.h"
 #include "cafe/Customer.h"
 #include "cafe/OrderMng.h"
 #include "content/EnumNames.h"
 #include "content/MenuMng.h"
-#include "core/Singleton.h"
 #include "core/StoreMng.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"

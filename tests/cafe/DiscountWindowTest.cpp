@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "base/Singleton.h"
 #include "cafe/CafeSceneTest.h"
 #include "cafe/MatBuy.h"
 #include "content/EnumNames.h"
 #include "core/InventoryMng.h"
 #include "core/SaveLoadMng.h"
 #include "core/SettingMng.h"
-#include "core/Singleton.h"
 #include "core/TimeMng.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"

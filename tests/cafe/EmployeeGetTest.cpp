@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Singleton.h"
 #include "content/EmployeeMng.h"
 #include "core/EmployeeDataMng.h"
 #include "core/GameTest.h"
 #include "core/InventoryMng.h"
-#include "core/Singleton.h"
 #include "engine/Clock.h"
 #include "engine/Text.h"
 #include "engine/World.h"

@@ -4,12 +4,12 @@
 
 #include <map>
 
+#include "base/RecordError.h"
+#include "base/Singleton.h"
 #include "content/CafeDataMng.h"
 #include "content/EmployeeMng.h"
 #include "content/UpgradeMng.h"
 #include "core/GameTest.h"
-#include "core/RecordError.h"
-#include "core/Singleton.h"
 
 namespace game {
 namespace {

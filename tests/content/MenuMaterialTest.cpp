@@ -4,9 +4,9 @@
 
 #include <set>
 
+#include "base/Singleton.h"
 #include "content/MaterialMng.h"
 #include "core/GameTest.h"
-#include "core/Singleton.h"
 #include "engine/Random.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/CataloguePictures.h"
+#include "core/CataloguePictures.h"
 #include "engine/Resources.h"
 
 using namespace game;

@@ -5,30 +5,12 @@
 
 #include <stdlib.h>
 
+#include "base/Singleton.h"
 #include "core/BootSequence.h"
-#include "content/CafeDataMng.h"
-#include "content/LanguageScript.h"
-#include "engine/Prefs.h"
-#include "content/EmployeeMng.h"
-#include "content/FacilityMng.h"
-#include "content/FriendMng.h"
-#include "content/ItemMng.h"
-#include "content/MaterialMng.h"
-#include "content/MenuMng.h"
-#include "content/StarMng.h"
-#include "content/UpgradeMng.h"
-#include "core/EmployeeDataMng.h"
-#include "core/InventoryMng.h"
-#include "core/MyFrdMng.h"
-#include "core/ParttimeDataMng.h"
 #include "core/SaveLoadMng.h"
-#include "core/SettingMng.h"
-#include "core/Singleton.h"
-#include "core/StoreMng.h"
-#include "core/TimeMng.h"
-#include "core/TraceMng.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"
+#include "engine/Prefs.h"
 #include "engine/Random.h"
 
 namespace game::test {
@@ -54,24 +36,7 @@ void GameTest::TearDown() {
 }
 
 void GameTest::ResetManagers() {
-    Singleton<SettingMng>::Clear();
-    Singleton<TraceMng>::Clear();
-    Singleton<InventoryMng>::Clear();
-    Singleton<StoreMng>::Clear();
-    Singleton<TimeMng>::Clear();
-    Singleton<MyFrdMng>::Clear();
-    Singleton<EmployeeDataMng>::Clear();
-    Singleton<ParttimeDataMng>::Clear();
-    Singleton<StarMng>::Clear();
-    Singleton<ItemMng>::Clear();
-    Singleton<EmployeeMng>::Clear();
-    Singleton<FacilityMng>::Clear();
-    Singleton<CafeDataMng>::Clear();
-    Singleton<UpgradeMng>::Clear();
-    Singleton<FriendMng>::Clear();
-    Singleton<MaterialMng>::Clear();
-    Singleton<MenuMng>::Clear();
-    Singleton<LanguageScript>::Clear();
+    Managers::ResetAll();
     // Preferences are read from the data folder again.
     engine::Prefs::Reset();
 }

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "content/ItemMng.h"
+#include "base/RecordError.h"
+#include "base/Singleton.h"
 #include "content/MaterialMng.h"
 #include "core/GameTest.h"
 #include "core/InventoryMng.h"
-#include "core/RecordError.h"
+#include "core/ItemMng.h"
 #include "core/SaveLoadMng.h"
-#include "core/Singleton.h"
 
 namespace game {
 namespace {

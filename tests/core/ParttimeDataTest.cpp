@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "content/FriendMng.h"
+#include "base/Singleton.h"
+#include "core/FriendMng.h"
 #include "core/GameTest.h"
 #include "core/MyFrdMng.h"
 #include "core/ParttimeDataMng.h"
 #include "core/SaveLoadMng.h"
-#include "core/Singleton.h"
 #include "engine/Clock.h"
 
 namespace game {

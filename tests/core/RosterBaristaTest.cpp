@@ -4,16 +4,16 @@
 
 #include <set>
 
+#include "base/RecordError.h"
+#include "base/Singleton.h"
 #include "content/EmployeeMng.h"
-#include "content/FriendMng.h"
-#include "content/ItemMng.h"
 #include "core/EmployeeDataMng.h"
+#include "core/FriendMng.h"
 #include "core/GameTest.h"
 #include "core/InventoryMng.h"
+#include "core/ItemMng.h"
 #include "core/MyFrdMng.h"
-#include "core/RecordError.h"
 #include "core/SaveLoadMng.h"
-#include "core/Singleton.h"
 #include "core/StoreMng.h"
 #include "engine/Clock.h"
 

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "base/Singleton.h"
 #include "core/EmployeeDataMng.h"
 #include "core/GameTest.h"
 #include "core/InventoryMng.h"
@@ -12,7 +13,6 @@
 #include "core/SaveFileJson.h"
 #include "core/SaveLoadMng.h"
 #include "core/SettingMng.h"
-#include "core/Singleton.h"
 #include "core/StoreMng.h"
 #include "core/TimeMng.h"
 #include "core/TraceMng.h"

@@ -4,13 +4,13 @@
 
 #include <fstream>
 
+#include "base/Singleton.h"
 #include "core/EmployeeDataMng.h"
 #include "core/GameTest.h"
 #include "core/InventoryMng.h"
 #include "core/MyFrdMng.h"
 #include "core/ParttimeDataMng.h"
 #include "core/SettingMng.h"
-#include "core/Singleton.h"
 #include "core/StoreMng.h"
 #include "core/TimeMng.h"
 #include "core/TraceMng.h"

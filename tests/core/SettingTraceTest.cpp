@@ -4,11 +4,11 @@
 
 #include <cctype>
 
+#include "base/RecordError.h"
+#include "base/Singleton.h"
 #include "core/GameTest.h"
-#include "core/RecordError.h"
 #include "core/SaveLoadMng.h"
 #include "core/SettingMng.h"
-#include "core/Singleton.h"
 #include "core/TraceMng.h"
 
 namespace game {

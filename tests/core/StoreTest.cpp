@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Singleton.h"
 #include "content/CafeDataMng.h"
 #include "content/EmployeeMng.h"
 #include "content/FacilityMng.h"
 #include "core/GameTest.h"
 #include "core/SaveLoadMng.h"
-#include "core/Singleton.h"
 #include "core/StoreMng.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Singleton.h"
 #include "core/GameTest.h"
 #include "core/InventoryMng.h"
 #include "core/SaveLoadMng.h"
-#include "core/Singleton.h"
 #include "core/TimeMng.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"

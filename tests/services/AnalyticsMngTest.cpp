@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ServiceTest.h"
-#include "core/Singleton.h"
+#include "base/Singleton.h"
 #include "core/TraceMng.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"

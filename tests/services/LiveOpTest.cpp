@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "ServiceTest.h"
+#include "base/Singleton.h"
 #include "core/SaveLoadMng.h"
 #include "core/SettingMng.h"
-#include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "platform/push/LocalPushProvider.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/CoreComponents.h"
+#include "base/Singleton.h"
+#include "boot/BootComponents.h"
 #include "core/GameTest.h"
 #include "core/SettingMng.h"
-#include "core/Singleton.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Resources.h"
 #include "engine/SceneLoader.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Singleton.h"
 #include "content/EnumNames.h"
 #include "content/MaterialMng.h"
 #include "core/GameTest.h"
-#include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/SceneLoader.h"

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "content/FriendMng.h"
-#include "content/StarMng.h"
+#include "base/Singleton.h"
+#include "core/FriendMng.h"
 #include "core/GameTest.h"
 #include "core/MyFrdMng.h"
-#include "core/Singleton.h"
+#include "core/StarMng.h"
 #include "core/StoreMng.h"
 #include "engine/Image.h"
 #include "engine/Text.h"

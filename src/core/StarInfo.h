@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/VersionSave.h"
 #include "content/FriendTypes.h"
-#include "core/VersionSave.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "content/StarMng.h"
+#include "core/StarMng.h"
 
 namespace game {
 namespace {

@@ -6,16 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "ServiceTest.h"
+#include "base/Singleton.h"
 #include "core/SettingMng.h"
-#include "core/Singleton.h"
 #include "engine/Canvas.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Resources.h"
 #include "engine/SceneLoader.h"
 #include "engine/Text.h"
 #include "services/ServiceComponents.h"
-#include "services/Settings.h"
+#include "services/ServiceTest.h"
+#include "town/Settings.h"
+#include "town/TownComponents.h"
 #include "ui/TextSetting.h"
 #include "ui/UiComponents.h"
 
@@ -47,6 +48,7 @@ protected:
         engine::RegisterEngineComponents();
         ui::RegisterComponents();
         RegisterComponents();
+        game::RegisterTownComponents();
     }
     void TearDown() override {
         MusicController::instance = nullptr;
@@ -83,7 +85,7 @@ TEST_F(MusicSettingsTest, ALaterControllerRemovesItselfAndTheFirstLivesAcrossSce
 TEST_F(MusicSettingsTest, TheMusicButtonsFollowTheSettingAndDoNotRestartTheTrack) {
     MakeMusic();
     engine::GameObject* panel = world->CreateObject("Settings");
-    auto* settings = panel->AddComponent<Settings>();
+    auto* settings = panel->AddComponent<game::Settings>();
     settings->SoundOn();
     settings->SoundOn();  // already playing: not started again
     EXPECT_EQ(player.starts, 1);
@@ -100,7 +102,7 @@ TEST_F(MusicSettingsTest, ALanguageSwitchRelabelsEveryLabelOfTheScreenBothWays) 
     auto roots = engine::SceneLoader::BuildFromText(R"({"objects": [{"prefab": "prefab/town/Settings", "active": true}]})", "test");
     ASSERT_TRUE(roots);
     for (auto& r : *roots) world->Adopt(std::move(r), nullptr);
-    auto* settings = world->FindFirst<Settings>(true);
+    auto* settings = world->FindFirst<game::Settings>(true);
     ASSERT_NE(settings, nullptr);
     const auto labels = world->FindAll<ui::TextSetting>(true);
     ASSERT_GE(labels.size(), 6u);

@@ -3,6 +3,6 @@
 
 namespace game {
 
-void RegisterCoreComponents();
+void RegisterBootComponents();
 
 }  // namespace game

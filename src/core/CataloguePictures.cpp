@@ -1,16 +1,16 @@
-#include "content/CataloguePictures.h"
+#include "core/CataloguePictures.h"
 
 #include <set>
 
+#include "base/Singleton.h"
 #include "content/EmployeeMng.h"
 #include "content/FacilityMng.h"
-#include "content/FriendMng.h"
-#include "content/ItemMng.h"
 #include "content/MaterialMng.h"
 #include "content/MenuMng.h"
 #include "content/PathBuilder.h"
-#include "content/StarMng.h"
-#include "core/Singleton.h"
+#include "core/FriendMng.h"
+#include "core/ItemMng.h"
+#include "core/StarMng.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
-namespace services {
+namespace game {
 
 class Settings : public engine::ComponentOf<Settings> {
 public:
@@ -25,4 +25,4 @@ private:
     void ShowChoices();
 };
 
-}  // namespace services
+}  // namespace game

@@ -1,11 +1,11 @@
-#include "content/Friend.h"
+#include "core/Friend.h"
 
 #include <algorithm>
 
+#include "base/RecordError.h"
+#include "base/Singleton.h"
 #include "core/InventoryMng.h"
 #include "core/MyFrdMng.h"
-#include "core/RecordError.h"
-#include "core/Singleton.h"
 
 namespace game {
 namespace {

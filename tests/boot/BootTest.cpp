@@ -1,13 +1,13 @@
-#include "core/Logo.h"
+#include "boot/Logo.h"
 
 #include <gtest/gtest.h>
 
 #include "content/InterfaceTexts.h"
-#include "content/LanguageScript.h"
-#include "core/CoreComponents.h"
+#include "core/LanguageScript.h"
+#include "boot/BootComponents.h"
 #include "core/GameTest.h"
 #include "core/SettingMng.h"
-#include "core/Singleton.h"
+#include "base/Singleton.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
@@ -27,7 +27,7 @@ protected:
         engine::Resources::SetRoot(BERRY_ASSETS_DIR);
         engine::RegisterEngineComponents();
         ui::RegisterComponents();
-        RegisterCoreComponents();
+        RegisterBootComponents();
     }
     void TearDown() override {
         engine::SystemLanguage::Force(std::nullopt);

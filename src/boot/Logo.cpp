@@ -1,8 +1,8 @@
-#include "core/Logo.h"
+#include "boot/Logo.h"
 
+#include "base/Singleton.h"
 #include "core/BootSequence.h"
 #include "core/SettingMng.h"
-#include "core/Singleton.h"
 #include "engine/ComponentData.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"

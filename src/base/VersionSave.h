@@ -2,7 +2,7 @@
 // The base of every versioned saved record: the data version of the build that created it.
 // A record read from a file keeps the version it was written with; nothing migrates it.
 
-#include "core/DataVersion.h"
+#include "base/DataVersion.h"
 
 namespace game {
 

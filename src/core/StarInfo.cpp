@@ -1,10 +1,10 @@
-#include "content/StarInfo.h"
+#include "core/StarInfo.h"
 
 #include <algorithm>
 
-#include "content/StarMng.h"
-#include "core/RecordError.h"
-#include "core/Singleton.h"
+#include "base/RecordError.h"
+#include "base/Singleton.h"
+#include "core/StarMng.h"
 #include "core/StoreMng.h"
 
 namespace game {

@@ -1,8 +1,8 @@
-#include "content/LanguageScript.h"
+#include "core/LanguageScript.h"
 
+#include "base/Singleton.h"
 #include "content/InterfaceTexts.h"
 #include "core/SettingMng.h"
-#include "core/Singleton.h"
 #include "engine/Prefs.h"
 #include "engine/SystemLanguage.h"
 

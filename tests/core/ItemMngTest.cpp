@@ -1,14 +1,14 @@
-#include "content/ItemMng.h"
+#include "core/ItemMng.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "content/FriendMng.h"
-#include "content/StarMng.h"
+#include "base/Singleton.h"
+#include "core/FriendMng.h"
 #include "core/GameTest.h"
 #include "core/MyFrdMng.h"
-#include "core/Singleton.h"
+#include "core/StarMng.h"
 #include "core/StoreMng.h"
 
 namespace game {

@@ -1,8 +1,8 @@
-#include "content/FriendMng.h"
+#include "core/FriendMng.h"
 
 #include <array>
 
-#include "core/Singleton.h"
+#include "base/Singleton.h"
 #include "core/StoreMng.h"
 #include "engine/Random.h"
 

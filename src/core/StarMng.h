@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "content/StarInfo.h"
+#include "core/StarInfo.h"
 
 namespace game {
 

@@ -1,15 +1,15 @@
-#include "content/FriendMng.h"
+#include "core/FriendMng.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "content/StarMng.h"
+#include "base/RecordError.h"
+#include "base/Singleton.h"
 #include "core/GameTest.h"
 #include "core/InventoryMng.h"
 #include "core/MyFrdMng.h"
-#include "core/RecordError.h"
-#include "core/Singleton.h"
+#include "core/StarMng.h"
 #include "core/StoreMng.h"
 
 namespace game {

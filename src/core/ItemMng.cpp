@@ -1,10 +1,10 @@
-#include "content/ItemMng.h"
+#include "core/ItemMng.h"
 
 #include <array>
 
+#include "base/RecordError.h"
+#include "base/Singleton.h"
 #include "core/MyFrdMng.h"
-#include "core/RecordError.h"
-#include "core/Singleton.h"
 #include "core/StoreMng.h"
 #include "engine/Random.h"
 

@@ -1,33 +1,33 @@
-#include "services/Settings.h"
+#include "town/Settings.h"
 
-#include "content/LanguageScript.h"
+#include "base/Singleton.h"
+#include "core/LanguageScript.h"
 #include "core/SettingMng.h"
-#include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "services/MusicController.h"
 #include "ui/LocalText.h"
 #include "ui/TextSetting.h"
 
-namespace services {
+namespace game {
 namespace {
 
-MusicController* Music() {
+services::MusicController* Music() {
     engine::GameObject* o = engine::World::Get().FindWithTag("music");
-    return o ? o->GetComponent<MusicController>() : nullptr;
+    return o ? o->GetComponent<services::MusicController>() : nullptr;
 }
 
 }  // namespace
 
 void Settings::SoundOff() {
     game::Singleton<game::SettingMng>::Instance().Value().ChangePlayMusic(false);
-    if (MusicController* m = Music()) m->StopMusic();
+    if (services::MusicController* m = Music()) m->StopMusic();
     ShowChoices();
 }
 
 void Settings::SoundOn() {
     game::Singleton<game::SettingMng>::Instance().Value().ChangePlayMusic(true);
-    if (MusicController* m = Music()) m->PlayMusic();
+    if (services::MusicController* m = Music()) m->PlayMusic();
     ShowChoices();
 }
 
@@ -58,4 +58,4 @@ void Settings::ShowChoices() {
         if (engine::GameObject* mark = Object().Find(std::string(path) + "/Selected")) mark->SetActive(chosen);
 }
 
-}  // namespace services
+}  // namespace game

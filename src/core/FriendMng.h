@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/Friend.h"
+#include "core/Friend.h"
 
 namespace game {
 
