@@ -4,3 +4,7 @@ if(TARGET cafe-save)
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/cafe_save_test.sh $<TARGET_FILE:cafe-save> ${CMAKE_SOURCE_DIR})
   set_tests_properties(cafe_save PROPERTIES TIMEOUT 120)
 endif()
+
+# Includes run down the layer table only, and the checker catches a wrong one.
+add_test(NAME layer_includes COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/layers_test.py)
+set_tests_properties(layer_includes PROPERTIES TIMEOUT 120)
