@@ -15,4 +15,7 @@ run_suite() {
 run_suite build
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build-asan -DBERRY_SANITIZE=ON -DBERRY_BENCH=OFF
-echo "all tests passed (plain and sanitized)"
+# The optimised build compiles too (g++ warns differently at -O3); its tests are the plain ones above.
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBERRY_WERROR=ON >/dev/null
+cmake --build build-release -j "$jobs"
+echo "all tests passed (plain and sanitized), and the Release build compiles"

@@ -11,6 +11,8 @@ struct VersionSave {
 
     // True when the record was created by a build of another data version.
     bool VersionUpgrade() const { return !version.Check(CurrentVersion::Build()); }
+
+    bool operator==(const VersionSave&) const = default;
 };
 
 }  // namespace game

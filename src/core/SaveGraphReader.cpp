@@ -405,7 +405,7 @@ TraceInfo SaveGraphReader::TraceOf(const Node& root) {
 
 template <class R, class Fill>
 nrbf::Result<R> SaveGraphReader::ReadRoot(const nrbf::Graph& graph, const char* className, Fill fill) {
-    SaveGraphReader reader(graph);
+    SaveGraphReader reader;
     try {
         const Node root = graph.RootNode();
         if (!root.Ok()) return root.Error();

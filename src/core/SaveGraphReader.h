@@ -37,7 +37,7 @@ private:
         nrbf::FormatError error;
     };
 
-    explicit SaveGraphReader(const nrbf::Graph& graph) : graph(graph) {}
+    SaveGraphReader() = default;
 
     template <class R, class Fill>
     static nrbf::Result<R> ReadRoot(const nrbf::Graph& graph, const char* className, Fill fill);
@@ -91,7 +91,6 @@ private:
     MyFrd MyFrdOf(const nrbf::Node& root);
     TraceInfo TraceOf(const nrbf::Node& root);
 
-    const nrbf::Graph& graph;
     size_t lastOffset = 0;
     std::map<std::pair<uint32_t, std::string>, std::shared_ptr<void>> shared;
 };

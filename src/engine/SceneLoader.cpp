@@ -114,7 +114,9 @@ void Builder::ApplyFields(const Json& node, GameObject& o, const std::string& wh
     Vec2 v;
     if (ReadVec(node, "anchors", v, where)) o.SetAnchors(v, v);
     Vec2 min = o.AnchorMin(), max = o.AnchorMax();
-    if (ReadVec(node, "anchorMin", min, where) | ReadVec(node, "anchorMax", max, where)) o.SetAnchors(min, max);
+    const bool minRead = ReadVec(node, "anchorMin", min, where);  // both read, so both report their errors
+    const bool maxRead = ReadVec(node, "anchorMax", max, where);
+    if (minRead || maxRead) o.SetAnchors(min, max);
     if (ReadVec(node, "pivot", v, where)) o.SetPivot(v);
     if (ReadVec(node, "pos", v, where)) o.SetAnchoredPos(v);
     if (ReadVec(node, "size", v, where)) o.SetSize(v);
