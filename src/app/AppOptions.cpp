@@ -2,9 +2,30 @@
 
 #include <cstdlib>
 
+#include "app/Bot.h"
 #include "engine/DateTime.h"
 
 namespace app {
+namespace {
+
+// "'cafe'" or "'cafe', 'tree'": the names --bot takes.
+std::string BotNames() {
+    std::string names;
+    for (const BotEntry& b : Bots::All()) names += (names.empty() ? "'" : ", '") + std::string(b.name) + "'";
+    return names;
+}
+
+// One line per bot for the usage text.
+std::string BotList() {
+    std::string lines;
+    for (const BotEntry& b : Bots::All()) {
+        std::string name(b.name);
+        lines += "      " + name + std::string(name.size() < 16 ? 16 - name.size() : 1, ' ') + std::string(b.about) + "\n";
+    }
+    return lines;
+}
+
+}  // namespace
 
 std::string AppOptions::Usage() {
     return "usage: berrycafe [options]\n"
@@ -23,8 +44,9 @@ std::string AppOptions::Usage() {
            "  --step SECONDS        frame length when headless (default 1/60)\n"
            "  --gallery FILE.png    draw every catalogue picture with its path into contact sheets\n"
            "                        (FILE.png, FILE-2.png, ...) and stop\n"
-           "  --bot cafe            play the cafe screen with the cafe bot on a prepared save\n"
-           "                        (with --script, the script runs on that save instead)\n"
+           "  --bot NAME            a screen's bot plays it on a prepared save (with --script,\n"
+           "                        the script runs on that save instead); NAME is one of:\n"
+           + BotList() +
            "  --minutes M           how many game minutes the bot plays (default 10)\n"
            "  --help                show this text\n";
 }
@@ -93,8 +115,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             }
         } else if (a == "--bot") {
             if (!value(o.bot)) return std::nullopt;
-            if (o.bot != "cafe") {
-                error = "--bot knows only 'cafe', not '" + o.bot + "'";
+            if (!Bots::Find(o.bot)) {
+                error = "--bot knows " + BotNames() + ", not '" + o.bot + "'";
                 return std::nullopt;
             }
         } else if (a == "--minutes") {

@@ -70,19 +70,18 @@ struct CafeBot::State {
     std::vector<std::string> failures;
 };
 
-std::shared_ptr<CafeBotCodec> CafeBot::Prepare() {
-    auto codec = std::make_shared<CafeBotCodec>();
+void CafeBot::Prepare() {
+    codec = std::make_shared<CafeBotCodec>();
     game::SaveLoadMng::SetCodec(codec);
     cafe::GameState::EnsureLoaded();
     cafe::GameState::SkipCafeHelp();
     auto& roster = Singleton<game::MyFrdMng>::Instance().Value();
     const auto& friends = Singleton<game::FriendMng>::Instance().Value();
     for (size_t i = 0; i < friends.size() && roster.Count() < 5; ++i) roster.Add(friends[i]);
-    return codec;
 }
 
-CafeBot::CafeBot(engine::World& w, ScriptDriver& f, double s, std::shared_ptr<CafeBotCodec> c, uint64_t seed)
-    : world(w), frames(f), step(s), codec(std::move(c)), state(std::make_unique<State>()) {
+CafeBot::CafeBot(engine::World& w, ScriptDriver& f, double s, uint64_t seed)
+    : world(w), frames(f), step(s), state(std::make_unique<State>()) {
     state->random.seed(seed * 7919 + 17);
 }
 

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "app/Gallery.h"
-#include "app/CafeBot.h"
+#include "app/Bot.h"
 #include "app/GameRegistry.h"
 #include "app/ScriptDriver.h"
 #include "engine/Clock.h"
@@ -127,9 +127,13 @@ int Game::Run(const AppOptions& options) {
     world.SetMusic(&backend->GetMusic());
     GameRegistry::RegisterAll();
 
-    std::shared_ptr<CafeBotCodec> botCodec;
-    if (options.bot == "cafe") botCodec = CafeBot::Prepare();
-    const std::string first = !options.scene.empty() ? options.scene : botCodec ? "cafe_scene" : kFirstScene;
+    ScriptDriver frames(world, nullptr, options.step);  // a bot's frames: it draws nothing
+    const BotEntry* botEntry = options.bot.empty() ? nullptr : Bots::Find(options.bot);
+    std::unique_ptr<Bot> bot =
+        botEntry ? botEntry->make(world, frames, options.step, options.seed ? *options.seed : 1) : nullptr;
+    if (bot) bot->Prepare();
+    const std::string first =
+        !options.scene.empty() ? options.scene : botEntry ? std::string(botEntry->scene) : kFirstScene;
     if (!world.LoadSceneNow(first)) {
         std::cerr << "berrycafe: cannot load the scene '" << first << "' from " << engine::Resources::Root() << "\n";
         return 1;
@@ -138,10 +142,8 @@ int Game::Run(const AppOptions& options) {
     if (!options.headless) return WindowLoop(world, *backend);
 
     ScriptDriver driver(world, backend.get(), options.step);
-    if (botCodec && options.script.empty()) {
-        ScriptDriver frames(world, nullptr, options.step);  // the bot draws nothing
-        CafeBot bot(world, frames, options.step, botCodec, options.seed ? *options.seed : 1);
-        const int status = bot.Play(options.minutes, std::cout, std::cerr);
+    if (bot && options.script.empty()) {
+        const int status = bot->Play(options.minutes, std::cout, std::cerr);
         world.NotifyQuit();
         return status;
     }

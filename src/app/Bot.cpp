@@ -1,0 +1,27 @@
+#include "app/Bot.h"
+
+#include "app/CafeBot.h"
+
+namespace app {
+namespace {
+
+template <class B>
+std::unique_ptr<Bot> Make(engine::World& world, ScriptDriver& frames, double step, uint64_t seed) {
+    return std::make_unique<B>(world, frames, step, seed);
+}
+
+constexpr BotEntry kBots[] = {
+    {"cafe", "cafe_scene", "serves customers, buys materials, taps bonuses", &Make<CafeBot>},
+};
+
+}  // namespace
+
+std::span<const BotEntry> Bots::All() { return kBots; }
+
+const BotEntry* Bots::Find(std::string_view name) {
+    for (const BotEntry& b : kBots)
+        if (b.name == name) return &b;
+    return nullptr;
+}
+
+}  // namespace app
