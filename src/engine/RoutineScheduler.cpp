@@ -1,0 +1,141 @@
+#include "engine/RoutineScheduler.h"
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+
+namespace engine {
+namespace {
+
+constexpr double kTimeEpsilon = 1e-9;  // accumulated float steps that fall this short still count
+
+struct IdHash {
+    size_t operator()(ObjectId id) const { return (static_cast<size_t>(id.slot) << 32) ^ id.generation; }
+};
+
+}  // namespace
+
+struct RoutineScheduler::Entry {
+    uint64_t id = 0;
+    const Component* owner = nullptr;
+    ObjectId object;
+    Routine::Handle handle;
+    bool dead = false;
+    bool running = false;
+    uint64_t startFrame = 0;  // its first wait counts from the frame after this one
+};
+
+namespace {
+
+void Kill(auto& e) {
+    if (e.dead) return;
+    e.dead = true;
+    // A routine cannot be torn down while it runs; Resume does that when it yields.
+    if (!e.running && e.handle) {
+        e.handle.destroy();
+        e.handle = {};
+    }
+}
+
+}  // namespace
+
+RoutineScheduler::RoutineScheduler(World& w) : world(w) {}
+
+RoutineScheduler::~RoutineScheduler() { Clear(); }
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+    GameObject* o = owner.ObjectPtr();
+    if (!o || !o->ActiveInHierarchy()) {
+        Log::Warning("a routine was not started: '" + (o ? o->Path() : std::string("?")) + "' is hidden");
+        return {};
+    }
+    Routine::Handle h = routine.Release();
+    if (!h) return {};
+    auto entry = std::make_unique<Entry>();
+    entry->id = nextId++;
+    entry->owner = &owner;
+    entry->object = o->Id();
+    entry->handle = h;
+    entry->startFrame = world.FrameCount();
+    Entry& e = *entry;
+    routines.push_back(std::move(entry));
+    Resume(e);
+    return {e.id};
+}
+
+void RoutineScheduler::Resume(Entry& e) {
+    e.running = true;
+    e.handle.resume();
+    e.running = false;
+    if (e.handle.done() || e.dead) {
+        e.handle.destroy();
+        e.handle = {};
+        e.dead = true;
+    }
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    if (!handle) return;
+    for (auto& e : routines)
+        if (e->id == handle.id) Kill(*e);
+}
+
+void RoutineScheduler::StopAll(const Component& owner) {
+    for (auto& e : routines)
+        if (e->owner == &owner) Kill(*e);
+}
+
+void RoutineScheduler::StopBelow(GameObject& object) {
+    if (routines.empty()) return;
+    std::unordered_set<ObjectId, IdHash> below;
+    for (GameObject* o : object.Descendants()) below.insert(o->Id());
+    for (auto& e : routines)
+        if (!e->dead && below.count(e->object)) Kill(*e);
+}
+
+void RoutineScheduler::Clear() {
+    for (auto& e : routines)
+        if (e->handle) e->handle.destroy();
+    routines.clear();
+}
+
+size_t RoutineScheduler::Count() const {
+    return static_cast<size_t>(std::count_if(routines.begin(), routines.end(), [](auto& e) { return !e->dead; }));
+}
+
+bool RoutineScheduler::Due(Entry& e) {
+    auto& p = e.handle.promise();
+    if (p.wait == Routine::promise_type::Wait::Seconds) {
+        p.remaining -= world.DeltaTime();
+        if (p.remaining > kTimeEpsilon) return false;
+        p.carry = std::min(p.remaining, 0.0);
+    } else {
+        p.carry = 0;
+    }
+    return true;
+}
+
+void RoutineScheduler::Step() {
+    const uint64_t frame = world.FrameCount();
+    const size_t count = routines.size();  // routines started while these run wait for the next frame
+    for (size_t i = 0; i < count; ++i) {
+        Entry& e = *routines[i];
+        if (e.dead || e.startFrame == frame) continue;
+        GameObject* o = world.Resolve(e.object);
+        if (!o || !o->ActiveInHierarchy()) {
+            Kill(e);
+            continue;
+        }
+        if (!Due(e)) continue;
+        e.handle.promise().wait = Routine::promise_type::Wait::None;
+        Resume(e);
+    }
+    std::erase_if(routines, [](auto& e) { return e->dead && !e->running; });
+}
+
+}  // namespace engine
