@@ -110,14 +110,46 @@ size_t RoutineScheduler::Count() const {
 
 bool RoutineScheduler::Due(Entry& e) {
     auto& p = e.handle.promise();
-    if (p.wait == Routine::promise_type::Wait::Seconds) {
-        p.remaining -= world.DeltaTime();
-        if (p.remaining > kTimeEpsilon) return false;
-        p.carry = std::min(p.remaining, 0.0);
-    } else {
-        p.carry = 0;
+    switch (p.wait) {
+        case Routine::promise_type::Wait::Seconds:
+            p.remaining -= world.DeltaTime();
+            if (p.remaining > kTimeEpsilon) return false;
+            p.carry = std::min(p.remaining, 0.0);
+            return true;
+        case Routine::promise_type::Wait::Until: {
+            // The condition lives in the routine's frame: while it runs, a stop from inside it (or a
+            // hidden object) only marks the routine, and the frame goes once the condition returns.
+            bool met = false;
+            e.running = true;
+            try {
+                met = p.until();
+            } catch (const std::exception& ex) {
+                Log::Error(OwnerPath(e) + ": a routine's wait condition failed: " + ex.what());
+                e.dead = true;
+            } catch (...) {
+                Log::Error(OwnerPath(e) + ": a routine's wait condition failed");
+                e.dead = true;
+            }
+            e.running = false;
+            if (e.dead) {
+                e.handle.destroy();
+                e.handle = {};
+                return false;
+            }
+            if (!met) return false;
+            p.until = nullptr;
+            p.carry = 0;
+            return true;
+        }
+        default:
+            p.carry = 0;
+            return true;
     }
-    return true;
+}
+
+std::string RoutineScheduler::OwnerPath(const Entry& e) const {
+    GameObject* o = world.Resolve(e.object);
+    return o ? o->Path() : std::string("?");
 }
 
 void RoutineScheduler::Step() {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Routine.h"
@@ -44,6 +45,7 @@ private:
     // Whether the entry's wait is over this frame; may end the entry (a failed condition).
     bool Due(Entry& entry);
     void Resume(Entry& entry);
+    std::string OwnerPath(const Entry& entry) const;
 
     World& world;
     std::vector<std::unique_ptr<Entry>> routines;
