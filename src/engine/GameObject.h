@@ -153,8 +153,8 @@ private:
     // Lifecycle passes over the subtree that just became active / inactive in the hierarchy.
     void Activate();
     void Deactivate();
-    // Marks the subtree as part of the running world.
-    void SetLive();
+    // Marks the subtree as part of the running world, or (while it is destroyed) as no longer in it.
+    void SetLive(bool isLive);
 
     ObjectId id;
     std::string name;

@@ -77,7 +77,7 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> root, GameObject* parent) {
     r->parent = parent;
     (parent ? parent->children : sceneRoots).push_back(std::move(root));
     if (!parent || parent->live) {
-        r->SetLive();
+        r->SetLive(true);
         if (r->ActiveInHierarchy()) r->Activate();
     }
     return r;
@@ -295,7 +295,11 @@ void World::FlushDestroyQueue() {
 void World::DestroyNow(GameObject* object) {
     const ObjectId id = object->id;
     object->destroying = true;
-    if (object->live && object->ActiveInHierarchy()) object->Deactivate();
+    const bool wasActive = object->live && object->ActiveInHierarchy();
+    // The subtree leaves the running world before its handlers run: what they add to it is never
+    // woken and goes with it, and it cannot be shown again.
+    object->SetLive(false);
+    if (wasActive) object->Deactivate();
     KillRoutinesBelow(*object);
     std::vector<std::pair<ObjectId, Component*>> dying;
     for (GameObject* o : object->Descendants())
@@ -355,7 +359,9 @@ void World::RunTriggers() {
         GameObject* a = Resolve(to);
         GameObject* b = Resolve(other);
         if (!a || !b || !a->ActiveInHierarchy()) return;
-        for (size_t i = 0; i < a->components.size(); ++i) {
+        // To the components the object has now: one a handler adds hears only later events.
+        const size_t count = a->components.size();
+        for (size_t i = 0; i < count; ++i) {
             if (!Resolve(to) || !Resolve(other)) return;
             Component* c = a->components[i].get();
             if (kind == Kind::Enter) c->OnTriggerEnter(*b);
