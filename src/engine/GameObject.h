@@ -61,6 +61,9 @@ public:
     void SetActive(bool active);
     // Queued for destruction at the end of this frame.
     bool IsDestroying() const { return destroying; }
+    // Part of the running world: false while its tree is still being built, and from the moment its
+    // destruction begins at the end of the frame.
+    bool IsLive() const { return live; }
 
     // --- Transform. World positions are canvas pixels, y up.
     Vec2 LocalPosition() const;

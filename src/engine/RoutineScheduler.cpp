@@ -18,6 +18,26 @@ struct IdHash {
     size_t operator()(ObjectId id) const { return (static_cast<size_t>(id.slot) << 32) ^ id.generation; }
 };
 
+void Kill(auto& e) {
+    if (e.dead) return;
+    e.dead = true;
+    // A routine cannot be torn down while it runs; Resume does that when it yields.
+    if (!e.running && e.handle) {
+        e.handle.destroy();
+        e.handle = {};
+    }
+}
+
+// Why a routine cannot start on the object now, or null when it can.
+const char* RefusalOf(const GameObject& o) {
+    if (!o.IsLive()) {
+        for (const GameObject* a = &o; a; a = a->Parent())
+            if (a->IsDestroying()) return "is being destroyed";
+        return "is not in the scene yet";
+    }
+    return o.ActiveInHierarchy() ? nullptr : "is hidden";
+}
+
 }  // namespace
 
 struct RoutineScheduler::Entry {
@@ -30,28 +50,16 @@ struct RoutineScheduler::Entry {
     uint64_t startFrame = 0;  // its first wait counts from the frame after this one
 };
 
-namespace {
-
-void Kill(auto& e) {
-    if (e.dead) return;
-    e.dead = true;
-    // A routine cannot be torn down while it runs; Resume does that when it yields.
-    if (!e.running && e.handle) {
-        e.handle.destroy();
-        e.handle = {};
-    }
-}
-
-}  // namespace
-
 RoutineScheduler::RoutineScheduler(World& w) : world(w) {}
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() { Close(); }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+    if (closed) return {};
     GameObject* o = owner.ObjectPtr();
-    if (!o || !o->ActiveInHierarchy()) {
-        Log::Warning("a routine was not started: '" + (o ? o->Path() : std::string("?")) + "' is hidden");
+    const char* refusal = o ? RefusalOf(*o) : "is not in the scene yet";
+    if (refusal) {
+        Log::Warning("a routine was not started: '" + (o ? o->Path() : std::string("?")) + "' " + refusal);
         return {};
     }
     Routine::Handle h = routine.Release();
@@ -79,28 +87,33 @@ void RoutineScheduler::Resume(Entry& e) {
     }
 }
 
+// The loops below go by index: a frame's locals may start routines as it unwinds.
+
 void RoutineScheduler::Stop(RoutineHandle handle) {
     if (!handle) return;
-    for (auto& e : routines)
-        if (e->id == handle.id) Kill(*e);
+    for (size_t i = 0; i < routines.size(); ++i)
+        if (routines[i]->id == handle.id) {
+            Kill(*routines[i]);
+            return;
+        }
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-    for (auto& e : routines)
-        if (e->owner == &owner) Kill(*e);
+    for (size_t i = 0; i < routines.size(); ++i)
+        if (routines[i]->owner == &owner) Kill(*routines[i]);
 }
 
 void RoutineScheduler::StopBelow(GameObject& object) {
     if (routines.empty()) return;
     std::unordered_set<ObjectId, IdHash> below;
     for (GameObject* o : object.Descendants()) below.insert(o->Id());
-    for (auto& e : routines)
-        if (!e->dead && below.count(e->object)) Kill(*e);
+    for (size_t i = 0; i < routines.size(); ++i)
+        if (!routines[i]->dead && below.count(routines[i]->object)) Kill(*routines[i]);
 }
 
-void RoutineScheduler::Clear() {
-    for (auto& e : routines)
-        if (e->handle) e->handle.destroy();
+void RoutineScheduler::Close() {
+    closed = true;
+    for (size_t i = 0; i < routines.size(); ++i) Kill(*routines[i]);
     routines.clear();
 }
 

@@ -23,7 +23,8 @@ public:
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-    // Runs the routine at once up to its first wait. Refused (logged) when the owner's object is hidden.
+    // Runs the routine at once up to its first wait. Refused (logged) when the owner's object is
+    // hidden or not in the running world (being destroyed); refused quietly once closed.
     RoutineHandle Start(Component& owner, Routine routine);
     // A finished, stopped or unknown handle is a no-op. Safe from inside the routine it stops: that
     // one ends when it next yields.
@@ -31,8 +32,9 @@ public:
     void StopAll(const Component& owner);
     // Ends every routine whose object is this one or lies below it.
     void StopBelow(GameObject& object);
-    // Ends every routine now, while the objects their frames point to still exist.
-    void Clear();
+    // Ends every routine now and starts no more: the world is going, and the frames unwind while
+    // the objects they point to still exist.
+    void Close();
     size_t Count() const;
 
     // The frame's routine step: resumes each routine that is due. Routines started meanwhile, and
@@ -50,6 +52,7 @@ private:
     World& world;
     std::vector<std::unique_ptr<Entry>> routines;
     uint64_t nextId = 1;
+    bool closed = false;
 };
 
 }  // namespace engine

@@ -29,7 +29,7 @@ World::World(Vec2 size)
 
 World::~World() {
     // Routines first: their frames may hold pointers to the components that own them.
-    routines->Clear();
+    routines->Close();
     sceneRoots.clear();
     survivors.clear();
     if (current == this) current = nullptr;
@@ -297,7 +297,7 @@ void World::DestroyNow(GameObject* object) {
     object->destroying = true;
     const bool wasActive = object->live && object->ActiveInHierarchy();
     // The subtree leaves the running world before its handlers run: what they add to it is never
-    // woken and goes with it, and it cannot be shown again.
+    // woken and goes with it, and it cannot be shown again or start routines.
     object->SetLive(false);
     if (wasActive) object->Deactivate();
     KillRoutinesBelow(*object);

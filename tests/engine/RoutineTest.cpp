@@ -298,3 +298,95 @@ TEST(Routine, AWaitUntilEndsWithItsObjectAndSurvivesAConditionThatEndsIt) {
     EXPECT_EQ(gate->checks, 2);
     EXPECT_TRUE(log.empty());
 }
+
+namespace {
+
+// Walks forever; its routine's frame holds a Footprint that writes to its owner as the frame unwinds.
+class Walker : public ComponentOf<Walker> {
+public:
+    bool* alive = nullptr;                // false once this component is freed
+    std::vector<std::string>* unwound = nullptr;
+    bool restarts = false;                // the footprint starts the next walk as it unwinds
+    int steps = 0;
+
+    ~Walker() override { *alive = false; }
+
+    struct Footprint {
+        Walker& owner;
+        bool* ownerAlive;
+        std::vector<std::string>* unwound;
+        ~Footprint() {
+            unwound->push_back(*ownerAlive ? "whole" : "freed");
+            ++owner.steps;  // freed memory if the owner went first
+            if (owner.restarts) {
+                owner.restarts = false;
+                owner.StartRoutine(owner.Walk());
+            }
+        }
+    };
+
+    Routine Walk() {
+        Footprint footprint{*this, alive, unwound};
+        while (true) co_await NextFrame();
+    }
+};
+
+}  // namespace
+
+TEST(Routine, ARoutineEndsBeforeTheObjectItBelongsToHoweverItEnds) {
+    struct Row {
+        const char* what;
+        bool survivor;
+        std::function<void(World&, GameObject& walker)> end;  // null: the world is destroyed with it walking
+        bool restarts;
+        std::vector<std::string> unwound;  // each walk that unwound, by whether its owner still existed
+        const char* logged;
+    };
+    const auto destroy = [](World& w, GameObject& o) { w.Destroy(&o); };
+    const auto destroyParent = [](World& w, GameObject& o) { w.Destroy(o.Parent()); };
+    const auto hideParent = [](World&, GameObject& o) { o.Parent()->SetActive(false); };
+    const auto stop = [](World&, GameObject& o) { o.GetComponent<Walker>()->StopAllRoutines(); };
+    const Row rows[] = {
+        {"the world goes", false, nullptr, false, {"whole"}, nullptr},
+        {"the world goes, with a survivor", true, nullptr, false, {"whole"}, nullptr},
+        {"its object is destroyed", false, destroy, false, {"whole"}, nullptr},
+        {"its parent is destroyed", false, destroyParent, false, {"whole"}, nullptr},
+        {"its parent is hidden", false, hideParent, false, {"whole"}, nullptr},
+        {"it is stopped", false, stop, false, {"whole"}, nullptr},
+        // A walk that starts the next one as it unwinds: only a live, shown object takes it.
+        {"the world goes, and it restarts", false, nullptr, true, {"whole"}, nullptr},
+        {"its object is destroyed, and it restarts", false, destroy, true, {"whole"},
+         "a routine was not started: 'Room/Walker' is being destroyed"},
+        {"its parent is destroyed, and it restarts", false, destroyParent, true, {"whole"},
+         "a routine was not started: 'Room/Walker' is being destroyed"},
+        {"its parent is hidden, and it restarts", false, hideParent, true, {"whole"},
+         "a routine was not started: 'Room/Walker' is hidden"},
+        {"it is stopped, and it restarts", false, stop, true, {"whole", "whole"}, nullptr},
+    };
+    for (const Row& r : rows) {
+        LogCapture capture;
+        bool alive = true;
+        std::vector<std::string> unwound;
+        {
+            World world;
+            GameObject* room = world.CreateObject("Room");
+            if (r.survivor) world.KeepAcrossLoads(room);
+            GameObject* o = world.CreateObject("Walker", room);
+            auto* walker = o->AddComponent<Walker>();
+            walker->alive = &alive;
+            walker->unwound = &unwound;
+            walker->restarts = r.restarts;
+            walker->StartRoutine(walker->Walk());
+            world.Step(0.1);
+            if (r.end) {
+                r.end(world, *o);
+                world.Step(0.1);
+                world.Step(0.1);
+            }
+        }
+        EXPECT_EQ(unwound, r.unwound) << r.what;
+        if (r.logged) {
+            EXPECT_TRUE(capture.Contains(r.logged)) << r.what;
+        }
+    }
+}
