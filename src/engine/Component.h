@@ -67,7 +67,8 @@ public:
     virtual void RemapObjects(const std::function<ObjectId(ObjectId)>& /*copyOf*/) {}
 
     // Starts a routine owned by this component: it runs at once up to its first wait, and ends when
-    // the object is hidden or destroyed. On a hidden object it is not started (logged).
+    // the object is hidden or destroyed. On a hidden object, or one being destroyed (from its
+    // OnDisable or OnDestroy), it is not started (logged).
     RoutineHandle StartRoutine(Routine routine);
     // Stops one routine; a finished, stopped or foreign handle is a no-op. Safe from inside it.
     void StopRoutine(RoutineHandle handle);

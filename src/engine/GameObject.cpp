@@ -168,9 +168,9 @@ void GameObject::Activate() {
     }
 }
 
-void GameObject::SetLive() {
-    live = true;
-    for (auto& c : children) c->SetLive();
+void GameObject::SetLive(bool isLive) {
+    live = isLive;
+    for (auto& c : children) c->SetLive(isLive);
 }
 
 void GameObject::Deactivate() {

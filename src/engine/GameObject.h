@@ -61,6 +61,9 @@ public:
     void SetActive(bool active);
     // Queued for destruction at the end of this frame.
     bool IsDestroying() const { return destroying; }
+    // Part of the running world: false while its tree is still being built, and from the moment its
+    // destruction begins at the end of the frame.
+    bool IsLive() const { return live; }
 
     // --- Transform. World positions are canvas pixels, y up.
     Vec2 LocalPosition() const;
@@ -153,8 +156,8 @@ private:
     // Lifecycle passes over the subtree that just became active / inactive in the hierarchy.
     void Activate();
     void Deactivate();
-    // Marks the subtree as part of the running world.
-    void SetLive();
+    // Marks the subtree as part of the running world, or (while it is destroyed) as no longer in it.
+    void SetLive(bool isLive);
 
     ObjectId id;
     std::string name;

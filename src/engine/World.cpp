@@ -1,49 +1,27 @@
 #include "engine/World.h"
 
-#include <algorithm>
-#include <cmath>
-#include <unordered_set>
-
 #include "engine/BoxCollider.h"
 #include "engine/Canvas.h"
-#include "engine/Image.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/PointerRouter.h"
 #include "engine/Prefs.h"
+#include "engine/RoutineScheduler.h"
 #include "engine/SceneLoader.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {
 
 World* current = nullptr;
-constexpr float kDragThreshold = 10.0f;  // pixels a press may wander before it becomes a drag
-constexpr double kTimeEpsilon = 1e-9;    // accumulated float steps that fall this short still count
-
-struct IdHash {
-    size_t operator()(ObjectId id) const { return (static_cast<size_t>(id.slot) << 32) ^ id.generation; }
-};
 
 }  // namespace
 
-struct World::RoutineEntry {
-    uint64_t id = 0;
-    const Component* owner = nullptr;
-    ObjectId object;
-    Routine::Handle handle;
-    bool dead = false;
-    bool running = false;
-    uint64_t startFrame = 0;  // its first wait counts from the frame after this one
-};
-
-struct World::Press {
-    Vec2 start;
-    ObjectId hit;
-    bool dragging = false;
-    ObjectId dragObject;
-    Component* dragTarget = nullptr;
-};
-
-World::World(Vec2 size) : screenSize(size) {
+World::World(Vec2 size)
+    : screenSize(size), routines(std::make_unique<RoutineScheduler>(*this)),
+      pointer(std::make_unique<PointerRouter>(*this)) {
     RegisterEngineComponents();
     slots.resize(1);  // slot 0 stays empty so that a zero id is never live
     current = this;
@@ -51,9 +29,7 @@ World::World(Vec2 size) : screenSize(size) {
 
 World::~World() {
     // Routines first: their frames may hold pointers to the components that own them.
-    for (auto& r : routines)
-        if (r->handle) r->handle.destroy();
-    routines.clear();
+    routines->Close();
     sceneRoots.clear();
     survivors.clear();
     if (current == this) current = nullptr;
@@ -101,7 +77,7 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> root, GameObject* parent) {
     r->parent = parent;
     (parent ? parent->children : sceneRoots).push_back(std::move(root));
     if (!parent || parent->live) {
-        r->SetLive();
+        r->SetLive(true);
         if (r->ActiveInHierarchy()) r->Activate();
     }
     return r;
@@ -246,8 +222,8 @@ void World::Step(double dt) {
     ++frameCount;
     RunPosts();
     RunStarts();
-    RunInput();
-    RunRoutines();
+    pointer->Dispatch();
+    routines->Step();
     RunUpdates();
     RunTriggers();
     FlushDestroyQueue();
@@ -319,7 +295,11 @@ void World::FlushDestroyQueue() {
 void World::DestroyNow(GameObject* object) {
     const ObjectId id = object->id;
     object->destroying = true;
-    if (object->live && object->ActiveInHierarchy()) object->Deactivate();
+    const bool wasActive = object->live && object->ActiveInHierarchy();
+    // The subtree leaves the running world before its handlers run: what they add to it is never
+    // woken and goes with it, and it cannot be shown again or start routines.
+    object->SetLive(false);
+    if (wasActive) object->Deactivate();
     KillRoutinesBelow(*object);
     std::vector<std::pair<ObjectId, Component*>> dying;
     for (GameObject* o : object->Descendants())
@@ -337,195 +317,23 @@ void World::DestroyNow(GameObject* object) {
 
 // ---------------------------------------------------------------- routines
 
-RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
-    GameObject* o = owner.ObjectPtr();
-    if (!o || !o->ActiveInHierarchy()) {
-        Log::Warning("a routine was not started: '" + (o ? o->Path() : std::string("?")) + "' is hidden");
-        return {};
-    }
-    Routine::Handle h = routine.Release();
-    if (!h) return {};
-    auto entry = std::make_unique<RoutineEntry>();
-    entry->id = nextRoutineId++;
-    entry->owner = &owner;
-    entry->object = o->id;
-    entry->handle = h;
-    entry->startFrame = frameCount;
-    RoutineEntry& e = *entry;
-    routines.push_back(std::move(entry));
-    Resume(e);
-    return {e.id};
-}
+RoutineHandle World::StartRoutine(Component& owner, Routine routine) { return routines->Start(owner, std::move(routine)); }
 
-void World::Resume(RoutineEntry& e) {
-    e.running = true;
-    e.handle.resume();
-    e.running = false;
-    if (e.handle.done() || e.dead) {
-        e.handle.destroy();
-        e.handle = {};
-        e.dead = true;
-    }
-}
+void World::StopRoutine(RoutineHandle handle) { routines->Stop(handle); }
 
-namespace {
+void World::StopAllRoutines(const Component& owner) { routines->StopAll(owner); }
 
-void Kill(auto& e) {
-    if (e.dead) return;
-    e.dead = true;
-    // A routine cannot be torn down while it runs; Resume does that when it yields.
-    if (!e.running && e.handle) {
-        e.handle.destroy();
-        e.handle = {};
-    }
-}
+void World::KillRoutinesBelow(GameObject& object) { routines->StopBelow(object); }
 
-}  // namespace
-
-void World::StopRoutine(RoutineHandle handle) {
-    if (!handle) return;
-    for (auto& e : routines)
-        if (e->id == handle.id) Kill(*e);
-}
-
-void World::StopAllRoutines(const Component& owner) {
-    for (auto& e : routines)
-        if (e->owner == &owner) Kill(*e);
-}
-
-void World::KillRoutinesBelow(GameObject& object) {
-    if (routines.empty()) return;
-    std::unordered_set<ObjectId, IdHash> below;
-    for (GameObject* o : object.Descendants()) below.insert(o->id);
-    for (auto& e : routines)
-        if (!e->dead && below.count(e->object)) Kill(*e);
-}
-
-size_t World::RoutineCount() const {
-    return static_cast<size_t>(std::count_if(routines.begin(), routines.end(), [](auto& e) { return !e->dead; }));
-}
-
-void World::RunRoutines() {
-    const size_t count = routines.size();  // routines started while these run wait for the next frame
-    for (size_t i = 0; i < count; ++i) {
-        RoutineEntry& e = *routines[i];
-        if (e.dead || e.startFrame == frameCount) continue;
-        GameObject* o = Resolve(e.object);
-        if (!o || !o->ActiveInHierarchy()) {
-            Kill(e);
-            continue;
-        }
-        auto& p = e.handle.promise();
-        if (p.wait == Routine::promise_type::Wait::Seconds) {
-            p.remaining -= deltaTime;
-            if (p.remaining > kTimeEpsilon) continue;
-            p.carry = std::min(p.remaining, 0.0);
-        } else {
-            p.carry = 0;
-        }
-        p.wait = Routine::promise_type::Wait::None;
-        Resume(e);
-    }
-    std::erase_if(routines, [](auto& e) { return e->dead && !e->running; });
-}
+size_t World::RoutineCount() const { return routines->Count(); }
 
 // ---------------------------------------------------------------- input
 
-void World::PointerDown(Vec2 pos) { pointerEvents.push_back({PointerEvent::Kind::Down, pos}); }
-void World::PointerMove(Vec2 pos) { pointerEvents.push_back({PointerEvent::Kind::Move, pos}); }
-void World::PointerUp(Vec2 pos) { pointerEvents.push_back({PointerEvent::Kind::Up, pos}); }
+void World::PointerDown(Vec2 pos) { pointer->Down(pos); }
+void World::PointerMove(Vec2 pos) { pointer->Move(pos); }
+void World::PointerUp(Vec2 pos) { pointer->Up(pos); }
 
-namespace {
-
-// Offers the click to the hit object's components, then its ancestors', until one takes it.
-void DeliverClick(GameObject& hit) {
-    const ObjectId hitId = hit.Id();
-    for (GameObject* o = &hit; o; o = o->Parent()) {
-        const ObjectId oid = o->Id();
-        for (size_t i = 0; i < o->Components().size(); ++i) {
-            if (!hitId.Get() || !oid.Get()) return;
-            if (o->Components()[i]->OnClick(hit)) return;
-        }
-    }
-}
-
-}  // namespace
-
-void World::RunInput() {
-    std::vector<PointerEvent> events;
-    events.swap(pointerEvents);
-    for (const PointerEvent& ev : events) {
-        switch (ev.kind) {
-            case PointerEvent::Kind::Down: {
-                // A press whose release never came (a lost mouse-up, a second finger) ends first.
-                if (press && press->dragging && press->dragTarget && Resolve(press->dragObject))
-                    press->dragTarget->OnEndDrag(ev.pos);
-                press = std::make_unique<Press>();
-                press->start = ev.pos;
-                if (GameObject* hit = HitTest(ev.pos)) press->hit = hit->id;
-                break;
-            }
-            case PointerEvent::Kind::Move: {
-                if (!press) break;
-                if (!press->dragging) {
-                    const Vec2 d = ev.pos - press->start;
-                    if (std::hypot(d.x, d.y) < kDragThreshold) break;
-                    press->dragging = true;
-                    // By index: a handler may add components to its object.
-                    for (GameObject* o = Resolve(press->hit); o && !press->dragTarget; o = o->parent) {
-                        const ObjectId oid = o->id;
-                        for (size_t i = 0; i < o->components.size() && Resolve(oid); ++i) {
-                            Component* c = o->components[i].get();
-                            if (c->OnBeginDrag(ev.pos)) {
-                                press->dragObject = oid;
-                                press->dragTarget = c;
-                                break;
-                            }
-                        }
-                        if (!Resolve(oid)) break;
-                    }
-                } else if (press->dragTarget && Resolve(press->dragObject)) {
-                    press->dragTarget->OnDrag(ev.pos);
-                }
-                break;
-            }
-            case PointerEvent::Kind::Up: {
-                if (!press) break;
-                std::unique_ptr<Press> p = std::move(press);
-                if (p->dragging) {
-                    if (p->dragTarget && Resolve(p->dragObject)) p->dragTarget->OnEndDrag(ev.pos);
-                    break;
-                }
-                GameObject* down = Resolve(p->hit);
-                if (down && HitTest(ev.pos) == down) DeliverClick(*down);
-                break;
-            }
-        }
-    }
-}
-
-GameObject* World::HitTestTree(GameObject& object, Vec2 pos) const {
-    if (!object.activeSelf) return nullptr;
-    const Affine toLocal = object.LocalToWorld().Inverse();
-    const bool inside = object.LocalRect().Contains(toLocal.Apply(pos));
-    bool clips = false, takes = false;
-    for (auto& c : object.components) {
-        clips = clips || c->ClipsChildren();
-        takes = takes || c->TakesHits();
-    }
-    if (!clips || inside)
-        for (auto it = object.children.rbegin(); it != object.children.rend(); ++it)
-            if (GameObject* hit = HitTestTree(**it, pos)) return hit;
-    return takes && inside ? &object : nullptr;
-}
-
-GameObject* World::HitTest(Vec2 pos) const {
-    for (auto it = survivors.rbegin(); it != survivors.rend(); ++it)
-        if (GameObject* hit = HitTestTree(**it, pos)) return hit;
-    for (auto it = sceneRoots.rbegin(); it != sceneRoots.rend(); ++it)
-        if (GameObject* hit = HitTestTree(**it, pos)) return hit;
-    return nullptr;
-}
+GameObject* World::HitTest(Vec2 pos) const { return pointer->HitTest(pos); }
 
 // ---------------------------------------------------------------- triggers
 
@@ -551,7 +359,9 @@ void World::RunTriggers() {
         GameObject* a = Resolve(to);
         GameObject* b = Resolve(other);
         if (!a || !b || !a->ActiveInHierarchy()) return;
-        for (size_t i = 0; i < a->components.size(); ++i) {
+        // To the components the object has now: one a handler adds hears only later events.
+        const size_t count = a->components.size();
+        for (size_t i = 0; i < count; ++i) {
             if (!Resolve(to) || !Resolve(other)) return;
             Component* c = a->components[i].get();
             if (kind == Kind::Enter) c->OnTriggerEnter(*b);

@@ -4,7 +4,8 @@
 //
 // One frame, in order: main-thread posts -> Start of new components -> input (pointer, back key)
 // -> due routines -> Updates -> trigger enter/stay/exit -> destroy queue -> pending scene load.
-// Drawing is separate (Render), after the frame.
+// Drawing is separate (Render), after the frame. The routine step is a RoutineScheduler's, the input
+// step a PointerRouter's; both belong to the world.
 
 #include <functional>
 #include <map>
@@ -23,6 +24,8 @@ namespace engine {
 class Canvas;
 class TextMetrics;
 class MusicPlayer;
+class PointerRouter;
+class RoutineScheduler;
 
 class World {
     friend class GameObject;
@@ -138,13 +141,8 @@ public:
     void QueueStart(Component& component);
 
 private:
-    struct RoutineEntry;
-    struct Press;
-
     void RunPosts();
     void RunStarts();
-    void RunInput();
-    void RunRoutines();
     void RunUpdates();
     void RunTriggers();
     void FlushDestroyQueue();
@@ -153,9 +151,7 @@ private:
     void ForEachActiveComponent(const std::function<void(Component&)>& fn);
     static std::unique_ptr<GameObject> CopyTree(const GameObject& from);
     std::vector<std::unique_ptr<GameObject>>* OwnerList(GameObject* root);
-    void Resume(RoutineEntry& entry);
     void DrawTree(Canvas& canvas, GameObject& object);
-    GameObject* HitTestTree(GameObject& object, Vec2 pos) const;
 
     Vec2 screenSize;
     std::vector<std::unique_ptr<GameObject>> sceneRoots;
@@ -173,15 +169,8 @@ private:
     std::vector<ObjectId> destroyQueue;
     std::vector<std::pair<ObjectId, Component*>> startQueue;
 
-    std::vector<std::unique_ptr<RoutineEntry>> routines;
-    uint64_t nextRoutineId = 1;
-
-    struct PointerEvent {
-        enum class Kind { Down, Move, Up } kind;
-        Vec2 pos;
-    };
-    std::vector<PointerEvent> pointerEvents;
-    std::unique_ptr<Press> press;
+    std::unique_ptr<RoutineScheduler> routines;
+    std::unique_ptr<PointerRouter> pointer;
     bool backHeld = false;
 
     std::set<std::pair<ObjectId, ObjectId>> overlaps;

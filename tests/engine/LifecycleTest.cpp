@@ -1,8 +1,10 @@
+#include "engine/BoxCollider.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,4 +162,206 @@ TEST_F(LifecycleTest, CopiesAreNamedCloneAndWakeBeforeInstantiateReturns) {
     EXPECT_EQ(copy->Name(), "Card(Clone)");
     EXPECT_NE(copy->Find("Label"), nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"Card(Clone).Awake", "Card(Clone).OnEnable"}));
+}
+
+namespace {
+
+// The hook that edits the tree, and how the test makes it run.
+enum class Hook { Start, OnEnable, TriggerEnter, TriggerStay, TriggerExit, OnDestroy, OnDestroyWithParent };
+enum class Edit { DestroySelf, DestroyParent, DestroyNext, AddSibling, AddComponent };
+
+// Logs its hooks under its label; once armed, makes one edit to the tree from the chosen hook.
+class Editor : public ComponentOf<Editor> {
+public:
+    Editor(std::vector<std::string>* log, std::string label = "") : log(log), label(std::move(label)) {}
+    Hook hook = Hook::Start;
+    Edit edit = Edit::DestroySelf;
+    bool armed = false;
+    ObjectId next;
+
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable", Hook::OnEnable); }
+    void Start() override { Note("Start", Hook::Start); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy", hook == Hook::OnDestroyWithParent ? hook : Hook::OnDestroy); }
+    void OnTriggerEnter(GameObject& o) override { Note("Enter(" + o.Name() + ")", Hook::TriggerEnter); }
+    void OnTriggerStay(GameObject& o) override { Note("Stay(" + o.Name() + ")", Hook::TriggerStay); }
+    void OnTriggerExit(GameObject& o) override { Note("Exit(" + o.Name() + ")", Hook::TriggerExit); }
+
+private:
+    void Note(const std::string& what, std::optional<Hook> from = {}) {
+        log->push_back((label.empty() ? Object().Name() : label) + "." + what);
+        if (!armed || from != hook) return;
+        armed = false;
+        World& w = World::Get();
+        switch (edit) {
+            case Edit::DestroySelf: w.Destroy(&Object()); break;
+            case Edit::DestroyParent: w.Destroy(Object().Parent()); break;
+            case Edit::DestroyNext: w.Destroy(next.Get()); break;
+            case Edit::AddSibling: w.CreateObject("added", Object().Parent())->AddComponent<Editor>(log); break;
+            case Edit::AddComponent: Object().AddComponent<Editor>(log, Object().Name() + "+"); break;
+        }
+    }
+    std::vector<std::string>* log;
+    std::string label;
+};
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const std::string& p : parts) out += (out.empty() ? "" : " ") + p;
+    return out;
+}
+
+std::string Paths(World& w) {
+    std::vector<std::string> paths;
+    for (GameObject* r : w.Roots())
+        for (GameObject* o : r->Descendants()) paths.push_back(o->Path());
+    return Joined(paths);
+}
+
+}  // namespace
+
+// "parent" holds "actor" and "next", in that order; the actor edits the tree from one hook, and the
+// log shows every hook of that frame, then ("|") of the next one.
+TEST(HandlerEdits, EveryHookMayDestroyItselfItsParentOrTheNextOneAndAddObjectsOrComponents) {
+    using enum Hook;
+    using enum Edit;
+    struct Row {
+        Hook hook;
+        Edit edit;
+        const char* events;
+        const char* paths;
+    };
+    const char* const kAll = "parent parent/actor parent/next";
+    const Row rows[] = {
+        {Start, DestroySelf, "parent.Start actor.Start next.Start actor.OnDisable actor.OnDestroy |", "parent parent/next"},
+        {Start, DestroyParent,
+         "parent.Start actor.Start next.Start parent.OnDisable actor.OnDisable next.OnDisable parent.OnDestroy "
+         "actor.OnDestroy next.OnDestroy |", ""},
+        // Destruction waits for the frame's end: the next one still starts.
+        {Start, DestroyNext, "parent.Start actor.Start next.Start next.OnDisable next.OnDestroy |", "parent parent/actor"},
+        // What a handler makes wakes at once and starts in the next frame.
+        {Start, AddSibling, "parent.Start actor.Start added.Awake added.OnEnable next.Start | added.Start",
+         "parent parent/actor parent/next parent/added"},
+        {Start, AddComponent, "parent.Start actor.Start actor+.Awake actor+.OnEnable next.Start | actor+.Start", kAll},
+
+        {OnEnable, DestroySelf, "parent.OnEnable actor.OnEnable next.OnEnable actor.OnDisable actor.OnDestroy |",
+         "parent parent/next"},
+        {OnEnable, DestroyParent,
+         "parent.OnEnable actor.OnEnable next.OnEnable parent.OnDisable actor.OnDisable next.OnDisable "
+         "parent.OnDestroy actor.OnDestroy next.OnDestroy |", ""},
+        {OnEnable, DestroyNext, "parent.OnEnable actor.OnEnable next.OnEnable next.OnDisable next.OnDestroy |",
+         "parent parent/actor"},
+        // The new sibling is woken once, by its creation, not again by the pass over the siblings.
+        {OnEnable, AddSibling, "parent.OnEnable actor.OnEnable added.Awake added.OnEnable next.OnEnable added.Start |",
+         "parent parent/actor parent/next parent/added"},
+        {OnEnable, AddComponent,
+         "parent.OnEnable actor.OnEnable actor+.Awake actor+.OnEnable next.OnEnable actor+.Start |", kAll},
+
+        // Both sides hear of the overlap, the actor first, even when one is on its way out.
+        {TriggerEnter, DestroySelf, "actor.Enter(next) next.Enter(actor) actor.OnDisable actor.OnDestroy |",
+         "parent parent/next"},
+        {TriggerEnter, DestroyParent,
+         "actor.Enter(next) next.Enter(actor) parent.OnDisable actor.OnDisable next.OnDisable parent.OnDestroy "
+         "actor.OnDestroy next.OnDestroy |", ""},
+        {TriggerEnter, DestroyNext, "actor.Enter(next) next.Enter(actor) next.OnDisable next.OnDestroy |",
+         "parent parent/actor"},
+        {TriggerEnter, AddSibling,
+         "actor.Enter(next) added.Awake added.OnEnable next.Enter(actor) | added.Start actor.Stay(next) next.Stay(actor)",
+         "parent parent/actor parent/next parent/added"},
+        // A component added during an overlap's event is not sent that event; it hears the next ones.
+        {TriggerEnter, AddComponent,
+         "actor.Enter(next) actor+.Awake actor+.OnEnable next.Enter(actor) | actor+.Start actor.Stay(next) "
+         "actor+.Stay(next) next.Stay(actor)", kAll},
+
+        {TriggerStay, DestroySelf, "actor.Stay(next) next.Stay(actor) actor.OnDisable actor.OnDestroy |",
+         "parent parent/next"},
+        {TriggerStay, DestroyParent,
+         "actor.Stay(next) next.Stay(actor) parent.OnDisable actor.OnDisable next.OnDisable parent.OnDestroy "
+         "actor.OnDestroy next.OnDestroy |", ""},
+        {TriggerStay, DestroyNext, "actor.Stay(next) next.Stay(actor) next.OnDisable next.OnDestroy |",
+         "parent parent/actor"},
+        {TriggerStay, AddSibling,
+         "actor.Stay(next) added.Awake added.OnEnable next.Stay(actor) | added.Start actor.Stay(next) next.Stay(actor)",
+         "parent parent/actor parent/next parent/added"},
+        {TriggerStay, AddComponent,
+         "actor.Stay(next) actor+.Awake actor+.OnEnable next.Stay(actor) | actor+.Start actor.Stay(next) "
+         "actor+.Stay(next) next.Stay(actor)", kAll},
+
+        {TriggerExit, DestroySelf, "actor.Exit(next) next.Exit(actor) actor.OnDisable actor.OnDestroy |",
+         "parent parent/next"},
+        {TriggerExit, DestroyParent,
+         "actor.Exit(next) next.Exit(actor) parent.OnDisable actor.OnDisable next.OnDisable parent.OnDestroy "
+         "actor.OnDestroy next.OnDestroy |", ""},
+        {TriggerExit, DestroyNext, "actor.Exit(next) next.Exit(actor) next.OnDisable next.OnDestroy |",
+         "parent parent/actor"},
+        {TriggerExit, AddSibling, "actor.Exit(next) added.Awake added.OnEnable next.Exit(actor) | added.Start",
+         "parent parent/actor parent/next parent/added"},
+        // Never an exit without an enter.
+        {TriggerExit, AddComponent, "actor.Exit(next) actor+.Awake actor+.OnEnable next.Exit(actor) | actor+.Start",
+         kAll},
+
+        // The actor alone is destroyed; destroying it again is a no-op, what else it queues goes in the same flush.
+        {OnDestroy, DestroySelf, "actor.OnDisable actor.OnDestroy |", "parent parent/next"},
+        {OnDestroy, DestroyParent,
+         "actor.OnDisable actor.OnDestroy parent.OnDisable next.OnDisable parent.OnDestroy next.OnDestroy |", ""},
+        {OnDestroy, DestroyNext, "actor.OnDisable actor.OnDestroy next.OnDisable next.OnDestroy |", "parent"},
+        {OnDestroy, AddSibling, "actor.OnDisable actor.OnDestroy added.Awake added.OnEnable | added.Start",
+         "parent parent/next parent/added"},
+        // A component added to an object on its way out is never woken, and goes with it.
+        {OnDestroy, AddComponent, "actor.OnDisable actor.OnDestroy |", "parent parent/next"},
+
+        // The parent is destroyed, taking both: each OnDestroy runs once, whatever the actor does, and
+        // what it adds under the dying parent is never woken.
+        {OnDestroyWithParent, DestroySelf,
+         "parent.OnDisable actor.OnDisable next.OnDisable parent.OnDestroy actor.OnDestroy next.OnDestroy |", ""},
+        {OnDestroyWithParent, DestroyParent,
+         "parent.OnDisable actor.OnDisable next.OnDisable parent.OnDestroy actor.OnDestroy next.OnDestroy |", ""},
+        {OnDestroyWithParent, DestroyNext,
+         "parent.OnDisable actor.OnDisable next.OnDisable parent.OnDestroy actor.OnDestroy next.OnDestroy |", ""},
+        {OnDestroyWithParent, AddSibling,
+         "parent.OnDisable actor.OnDisable next.OnDisable parent.OnDestroy actor.OnDestroy next.OnDestroy |", ""},
+        {OnDestroyWithParent, AddComponent,
+         "parent.OnDisable actor.OnDisable next.OnDisable parent.OnDestroy actor.OnDestroy next.OnDestroy |", ""},
+    };
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const Row& r = rows[i];
+        SCOPED_TRACE("row " + std::to_string(i));
+        World w;
+        std::vector<std::string> log;
+        GameObject* parent = w.CreateObject("parent");
+        parent->AddComponent<Editor>(&log);
+        GameObject* actor = w.CreateObject("actor", parent);
+        GameObject* next = w.CreateObject("next", parent);
+        const bool trigger = r.hook == TriggerEnter || r.hook == TriggerStay || r.hook == TriggerExit;
+        if (trigger) {
+            actor->AddComponent<BoxCollider>()->SetSize({100, 100});
+            next->AddComponent<BoxCollider>()->SetSize({100, 100});
+            actor->SetLocalPosition(Vec2{0, 0});
+            next->SetLocalPosition(Vec2{r.hook == TriggerEnter ? 500.0f : 50.0f, 0});
+        }
+        auto* editor = actor->AddComponent<Editor>(&log);
+        next->AddComponent<Editor>(&log);
+        editor->hook = r.hook;
+        editor->edit = r.edit;
+        editor->next = next->Id();
+
+        if (r.hook != Start) w.Step(0.1);
+        if (r.hook == OnEnable) parent->SetActive(false);
+        log.clear();
+        editor->armed = true;
+        switch (r.hook) {
+            case OnEnable: parent->SetActive(true); break;
+            case TriggerEnter: next->SetLocalPosition(Vec2{50, 0}); break;
+            case TriggerExit: next->SetLocalPosition(Vec2{500, 0}); break;
+            case OnDestroy: w.Destroy(actor); break;
+            case OnDestroyWithParent: w.Destroy(parent); break;
+            default: break;
+        }
+        w.Step(0.1);
+        log.push_back("|");
+        w.Step(0.1);
+        EXPECT_EQ(Joined(log), r.events);
+        EXPECT_EQ(Paths(w), r.paths);
+    }
 }
