@@ -95,7 +95,8 @@ private:
     void ApplyFields(const Json& node, GameObject& o, const std::string& where) const;
     // The template's root with its components pending here; null (logged) when it cannot be built.
     std::unique_ptr<GameObject> Instance(const Json& node, const std::string& path, int prefabDepth);
-    void Override(const Json& entry, GameObject& root, size_t firstPending, const std::string& where, const std::string& templatePath);
+    void Override(const Json& entry, GameObject& root, size_t firstPending, const std::string& where, const std::string& templatePath,
+                  int depth, int prefabDepth);
 
     std::shared_ptr<SceneSource> src;
     std::shared_ptr<SceneScope> scope;
@@ -162,7 +163,7 @@ std::unique_ptr<GameObject> Builder::Instance(const Json& node, const std::strin
 }
 
 void Builder::Override(const Json& entry, GameObject& root, size_t firstPending, const std::string& where,
-                       const std::string& templatePath) {
+                       const std::string& templatePath, int depth, int prefabDepth) {
     if (!entry.is_object()) {
         Error(entry, "'" + where + "': an override is an object {\"path\", ...}");
         return;
@@ -183,12 +184,18 @@ void Builder::Override(const Json& entry, GameObject& root, size_t firstPending,
     const std::string targetName = path.empty() ? where : where + "/" + path;
     auto component = entry.find("component");
     if (component == entry.end()) {
-        CheckKeys(entry, {"path", "name"}, targetName);
+        CheckKeys(entry, {"path", "name", "children"}, targetName);
         if (auto it = entry.find("name"); it != entry.end()) {
             if (it->is_string()) target->SetName(it->get<std::string>());
             else KeyError(entry, "name", "'" + targetName + "' field 'name': expected a text");
         }
         ApplyFields(entry, *target, targetName);
+        if (auto it = entry.find("children"); it != entry.end()) {
+            if (!it->is_array()) KeyError(entry, "children", "'" + targetName + "' field 'children': expected a list");
+            else
+                for (auto& c : *it)
+                    if (auto child = Object(c, depth + 1, prefabDepth)) target->AppendChild(std::move(child));
+        }
         return;
     }
     if (!component->is_string()) {
@@ -263,7 +270,7 @@ std::unique_ptr<GameObject> Builder::Object(const Json& node, int depth, int pre
         else if (!it->is_array())
             KeyError(node, "overrides", "'" + where + "' field 'overrides': expected a list");
         else if (fromTemplate)
-            for (auto& entry : *it) Override(entry, *o, firstPending, where, templatePath);
+            for (auto& entry : *it) Override(entry, *o, firstPending, where, templatePath, depth, prefabDepth);
     }
     return o;
 }

@@ -16,7 +16,8 @@
 //      {"path": "", "component": "Image", "color": "#ffffff"}]}            the root's own Image
 //
 // An entry without "component" sets object fields ("name", "tag", "active", "anchors", "anchorMin",
-// "anchorMax", "pivot", "pos", "size", "scale", "rot"). One with "component" sets fields of the first
+// "anchorMax", "pivot", "pos", "size", "scale", "rot") and may add "children" after the child's own
+// (pages into a template's "Pages" holder). One with "component" sets fields of the first
 // component of that type on that object; each field replaces the template's value whole (a list is
 // not merged), and the fields it does not name keep the template's. Entries apply in order, so a
 // later one addresses a child by the name an earlier one gave it. An instance inside a template is

@@ -122,6 +122,12 @@ TEST_F(SceneTest, AnInstanceOverridesItsTemplatesComponentsAndChildren) {
     EXPECT_FALSE(cloth->ActiveSelf());
     EXPECT_EQ(cloth->AnchoredPos(), (Vec2{5, 6}));
     EXPECT_EQ(cloth->Size(), (Vec2{90, 30}));
+    // Children added under a template's child come after its own and read paths from the scene.
+    GameObject* top = table->Find("Top");
+    ASSERT_EQ(top->ChildCount(), 3);
+    EXPECT_EQ(top->Child(1)->Name(), "Cup");
+    EXPECT_EQ(top->Child(1)->GetComponent<ScrollArea>()->Content(), world.FindPath("Canvas/Back"));
+    EXPECT_EQ(top->Find("Lamp/Top/Mat")->GetComponent<Text>()->GetText(), "lamp");
 
     // The template's "/Table/Top" still means its own root after the instance is renamed; a path in an
     // override starts from the scene's roots.
