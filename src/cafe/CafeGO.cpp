@@ -72,7 +72,7 @@ void CafeGO::ReadSpots(const engine::ComponentData& data) {
     const auto* list = data.Raw("spots");
     if (!list) return;
     if (!list->is_object()) {
-        data.Error("spots", "expected {\"Kind\": {\"at\": [[x, y], ...]} or {\"onTable\": true, \"above\": dy}}");
+        data.Error("spots", "expected {\"Kind\": {\"at\": [[x, y], ...]} or {\"Kind\": {\"onTable\": true, \"above\": dy}}");
         return;
     }
     const auto vec = [](const nlohmann::ordered_json& v, engine::Vec2& out) {
@@ -86,26 +86,36 @@ void CafeGO::ReadSpots(const engine::ComponentData& data) {
             data.Error("spots", "'" + kind + "': expected an object");
             continue;
         }
+        // A kind with a bad field is left out whole, so its pictures are not put in a wrong place.
+        bool good = true;
+        const auto problem = [&](const std::string& what) {
+            data.Error("spots", "'" + kind + "' " + what);
+            good = false;
+        };
         Spot spot;
-        spot.onTable = entry.value("onTable", false);
-        spot.above = entry.value("above", 0.0f);
-        spot.back = entry.value("back", false);
-        if (entry.contains("pivot") && !vec(entry["pivot"], spot.pivot)) data.Error("spots", "'" + kind + "' pivot: expected [x, y]");
-        if (entry.contains("at")) {
-            bool good = entry["at"].is_array();
-            if (good)
-                for (const auto& at : entry["at"]) {
-                    engine::Vec2 p;
-                    if (!vec(at, p)) good = false;
-                    else spot.at.push_back(p);
-                }
-            if (!good) data.Error("spots", "'" + kind + "' at: expected a list of [x, y]");
+        for (const auto& [key, value] : entry.items()) {
+            if (key == "onTable" || key == "back") {
+                if (!value.is_boolean()) problem(key + ": expected true or false");
+                else (key == "back" ? spot.back : spot.onTable) = value.get<bool>();
+            } else if (key == "above") {
+                if (!value.is_number()) problem("above: expected a number of pixels");
+                else spot.above = value.get<float>();
+            } else if (key == "pivot") {
+                if (!vec(value, spot.pivot)) problem("pivot: expected [x, y]");
+            } else if (key == "at") {
+                engine::Vec2 at;
+                if (!value.is_array()) problem("at: expected a list of [x, y]");
+                else
+                    for (const auto& p : value) {
+                        if (vec(p, at)) spot.at.push_back(at);
+                        else problem("at: expected a list of [x, y]");
+                    }
+            } else {
+                problem("has an unknown field '" + key + "'");
+            }
         }
-        if (spot.onTable == !spot.at.empty()) {
-            data.Error("spots", "'" + kind + "': give either \"at\" places or \"onTable\": true");
-            continue;
-        }
-        spots[kind] = std::move(spot);
+        if (good && spot.onTable == !spot.at.empty()) problem("needs either \"at\" places or \"onTable\": true");
+        if (good) spots[kind] = std::move(spot);
     }
 }
 

@@ -9,15 +9,16 @@
 // the template's root, its "components" and "children" are added after the template's, and
 // "overrides" changes what the template holds, addressed by child path ("" is the root):
 //
-//   {"prefab": "prefab/cafe/Table", "name": "Table", "pos": [0, 40],
+//   {"prefab": "prefab/cafe/Cafe", "name": "Cafe1", "active": false,
 //    "overrides": [
-//      {"path": "Queue", "active": false},                                 object fields of a child
-//      {"path": "1b/TablePic", "component": "Image", "sprite": "img/..."},  fields of its Image
-//      {"path": "", "component": "Image", "color": "#ffffff"}]}            the root's own Image
+//      {"path": "", "component": "CafeGO", "cafe": "Cafe1"},                          the root's CafeGO
+//      {"path": "Floor0/Table/1b/TablePic", "component": "Image", "sprite": "img/..."},  a child's Image
+//      {"path": "Floor0/Barista", "active": false, "pos": [880, -1500]},               a child's object fields
+//      {"path": "Floor0/Table", "children": [{"name": "Sign"}]}]}                       children added there
 //
 // An entry without "component" sets object fields ("name", "tag", "active", "anchors", "anchorMin",
 // "anchorMax", "pivot", "pos", "size", "scale", "rot") and may add "children" after the child's own
-// (pages into a template's "Pages" holder). One with "component" sets fields of the first
+// (pages into a manual's "Pages" holder). One with "component" sets fields of the first
 // component of that type on that object; each field replaces the template's value whole (a list is
 // not merged), and the fields it does not name keep the template's. Entries apply in order, so a
 // later one addresses a child by the name an earlier one gave it. An instance inside a template is

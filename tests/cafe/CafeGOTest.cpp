@@ -103,23 +103,30 @@ TEST_F(CafeGOTest, PicturesStandAtTheirSpotsAndDrawInFloorOrder) {
 TEST_F(CafeGOTest, ACafeWithoutSpotsOrFloorsForItsFacilitiesSaysSo) {
     LoadCafe();
     engine::LogCapture capture;
-    // Cafe2 sells facilities for three floors; this one has one floor and spots for two kinds.
+    // Cafe2 sells facilities for three floors; this one has one floor and good spots for one kind.
     auto roots = engine::SceneLoader::BuildFromText(R"({"objects": [
   {"name": "Cafe2",
    "components": [{"type": "CafeGO", "cafe": "Cafe2", "floors": ["Floor0"],
                    "spots": {"Chair": {"at": [[100, 200], [300, 400]]},
-                             "DoorMat": {"at": [[1, 2]], "onTable": true}}}],
+                             "DoorMat": {"at": [[1, 2]], "onTable": true},
+                             "TableDeco": {"onTable": "yes"},
+                             "WindowDeco": {"at": [[1]], "colour": 1}}}],
    "children": [{"name": "Floor0"}]}
 ]})",
                                                     "test.json");
     ASSERT_TRUE(roots);
     ASSERT_EQ(roots->size(), 1u);
-    for (const char* e : {"test.json:4: 'Cafe2' CafeGO.spots: 'DoorMat': give either \"at\" places or \"onTable\": true",
+    for (const char* e : {"test.json:4: 'Cafe2' CafeGO.spots: 'DoorMat' needs either \"at\" places or \"onTable\": true",
                           "test.json:3: 'Cafe2' CafeGO.floors: no floor 1 for the facilities sold for it",
-                          "test.json:4: 'Cafe2' CafeGO.spots: no spots for the facilities 'DoorDeco'"})
+                          "test.json:4: 'Cafe2' CafeGO.spots: no spots for the facilities 'DoorDeco'",
+                          "test.json:4: 'Cafe2' CafeGO.spots: 'TableDeco' onTable: expected true or false",
+                          "test.json:4: 'Cafe2' CafeGO.spots: 'WindowDeco' at: expected a list of [x, y]",
+                          "test.json:4: 'Cafe2' CafeGO.spots: 'WindowDeco' has an unknown field 'colour'",
+                          "test.json:4: 'Cafe2' CafeGO.spots: no spots for the facilities 'WindowDeco'"})
         EXPECT_TRUE(capture.Contains(e)) << "expected a line with \"" << e << "\"";
-    // One error per missing kind (six of Cafe2's seven) and floor, not per facility.
-    EXPECT_EQ(capture.Lines().size(), 1u + 6 + 2);
+    // One error per bad field, and one per kind left without spots (six of Cafe2's seven) and per
+    // missing floor, not one per facility.
+    EXPECT_EQ(capture.Lines().size(), 4u + 6 + 2);
     if (::testing::Test::HasFailure())
         for (auto& l : capture.Lines()) ADD_FAILURE() << "logged: " << l;
     // What could be placed was: both chairs of Cafe2's ground floor.
