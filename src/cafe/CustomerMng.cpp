@@ -3,10 +3,12 @@
 #include "base/Singleton.h"
 #include "cafe/Customer.h"
 #include "cafe/OrderMng.h"
+#include "content/PathBuilder.h"
 #include "core/MyFrdMng.h"
 #include "core/SettingMng.h"
 #include "core/StoreMng.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 
@@ -66,8 +68,11 @@ Customer* CustomerMng::TryArrive() {
         if (c->type == *type) return nullptr;
     if (floors.empty() || !floors[0]) return nullptr;
     engine::GameObject* layer = floors[0]->Find("Table/5b");
-    engine::GameObject* o = world.Instantiate(customerPath + std::string(game::Name(*type)), layer ? layer : floors[0]);
+    engine::GameObject* o = world.Instantiate(customerPath, layer ? layer : floors[0]);
     if (!o) return nullptr;
+    // One template for every friend: the friend's name and picture come from its type.
+    o->SetName(std::string(game::Name(*type)) + "(Clone)");
+    if (auto* picture = o->GetComponent<engine::Image>()) picture->SetSprite(game::PathBuilder::BuildPath(*type));
     Customer* customer = o->GetComponent<Customer>();
     if (!customer) {
         world.Destroy(o);

@@ -19,7 +19,7 @@ class Customer;
 class CustomerMng : public engine::ComponentOf<CustomerMng> {
 public:
     engine::Atlas seat{"img/cafe/seat"};
-    std::string customerPath = "prefab/friend/";
+    std::string customerPath = "prefab/friend/Friend";
     game::CafeType cafeType = game::CafeType::Cafe0;
     int maxTable = 10;
     int upgradeCnt = 0;

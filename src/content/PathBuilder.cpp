@@ -26,4 +26,8 @@ std::string PathBuilder::BuildPath(FacilityType type, const std::string& cafe) {
     return cafeItemRootPath + cafe + "/shop/" + name;
 }
 
+std::string PathBuilder::BuildRoomPath(FacilityType type, const std::string& cafe) {
+    return cafeItemRootPath + cafe + "/room/" + std::string(Name(type));
+}
+
 }  // namespace game

@@ -30,6 +30,8 @@ public:
     static std::string BuildPath(MaterialType type, const std::string& set);
     // A facility's shop picture; `cafe` is "cafe0", "cafe1" or "cafe2". The name is in lower case.
     static std::string BuildPath(FacilityType type, const std::string& cafe);
+    // A facility's picture where it stands in the room; `cafe` as above. The name keeps its case.
+    static std::string BuildRoomPath(FacilityType type, const std::string& cafe);
 };
 
 }  // namespace game

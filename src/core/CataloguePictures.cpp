@@ -37,8 +37,11 @@ std::vector<std::string> CataloguePictures::All() {
         paths.insert(PathBuilder::BuildPath(f->type, "darkface/"));
         paths.insert(PathBuilder::cafeItemRootPath + "seat/" + std::string(Name(f->type)));
     }
-    for (auto& f : Singleton<FacilityMng>::Instance().Value())
-        paths.insert(PathBuilder::BuildPath(f->type, "cafe" + std::to_string(static_cast<int>(f->cafeType))));
+    for (auto& f : Singleton<FacilityMng>::Instance().Value()) {
+        const std::string cafe = "cafe" + std::to_string(static_cast<int>(f->cafeType));
+        paths.insert(PathBuilder::BuildPath(f->type, cafe));
+        paths.insert(PathBuilder::BuildRoomPath(f->type, cafe));
+    }
     for (auto& s : Singleton<StarMng>::Instance().Value()) paths.insert("img/star/" + std::to_string(static_cast<int>(s->type)));
     for (auto& e : Singleton<EmployeeMng>::Instance().Value())
         for (const char* state : {"open/", "closed/"})

@@ -52,25 +52,36 @@ void IndexObjects(const Json& node, SceneSource& src, size_t& next) {
     }
 }
 
+// A component waiting for its fields: the template's, then each override laid over them.
 struct PendingConfigure {
     Component* component;
-    const Json* fields;
     std::string type;
+    std::vector<ComponentData::Layer> layers;
 };
+
+// Fields every object takes, besides its name.
+const std::set<std::string>& ObjectFieldKeys() {
+    static const std::set<std::string> keys = {"tag", "active", "anchors", "anchorMin", "anchorMax", "pivot", "pos", "size", "scale", "rot", "note"};
+    return keys;
+}
 
 class Builder {
 public:
-    explicit Builder(std::shared_ptr<SceneSource> s) : src(std::move(s)) {}
+    explicit Builder(std::shared_ptr<SceneSource> s) : src(std::move(s)), scope(std::make_shared<SceneScope>()) { scope->source = src; }
 
     std::unique_ptr<GameObject> Object(const Json& node, int depth, int prefabDepth);
+    // The file's objects are built: "/..." paths in its fields start at these roots.
+    void SetRoots(const std::vector<GameObject*>& roots) {
+        scope->roots.clear();
+        for (GameObject* r : roots) scope->roots.emplace_back(r->Name(), r);
+    }
     void ConfigureAll() {
         for (auto& p : pending) {
-            ComponentData data(*p.fields, *src, p.component->Object(), p.type);
+            ComponentData data(std::move(p.layers), p.component->Object(), p.type);
             p.component->Configure(data);
         }
         pending.clear();
     }
-    SceneSource& Source() { return *src; }
 
 private:
     void Error(const Json& node, const std::string& message) const {
@@ -80,11 +91,16 @@ private:
         Log::Error(src->file + ":" + std::to_string(src->KeyLine(node, key)) + ": " + message);
     }
     bool ReadVec(const Json& node, const char* key, Vec2& out, const std::string& where) const;
+    void CheckKeys(const Json& node, const std::set<std::string>& extra, const std::string& where) const;
     void ApplyFields(const Json& node, GameObject& o, const std::string& where) const;
+    // The template's root with its components pending here; null (logged) when it cannot be built.
+    std::unique_ptr<GameObject> Instance(const Json& node, const std::string& path, int prefabDepth);
+    void Override(const Json& entry, GameObject& root, size_t firstPending, const std::string& where, const std::string& templatePath,
+                  int depth, int prefabDepth);
 
     std::shared_ptr<SceneSource> src;
+    std::shared_ptr<SceneScope> scope;
     std::vector<PendingConfigure> pending;
-    std::vector<std::shared_ptr<SceneSource>> keepAlive;
 };
 
 bool Builder::ReadVec(const Json& node, const char* key, Vec2& out, const std::string& where) const {
@@ -98,11 +114,13 @@ bool Builder::ReadVec(const Json& node, const char* key, Vec2& out, const std::s
     return true;
 }
 
-void Builder::ApplyFields(const Json& node, GameObject& o, const std::string& where) const {
-    static const std::set<std::string> known = {"name", "tag", "active", "anchors", "anchorMin", "anchorMax", "pivot",
-                                                "pos", "size", "scale", "rot", "components", "children", "prefab", "note"};
+void Builder::CheckKeys(const Json& node, const std::set<std::string>& extra, const std::string& where) const {
     for (auto& item : node.items())
-        if (!known.count(item.key())) KeyError(node, item.key(), "'" + where + "': unknown field '" + item.key() + "'");
+        if (!ObjectFieldKeys().count(item.key()) && !extra.count(item.key()))
+            KeyError(node, item.key(), "'" + where + "': unknown field '" + item.key() + "'");
+}
+
+void Builder::ApplyFields(const Json& node, GameObject& o, const std::string& where) const {
     if (auto it = node.find("tag"); it != node.end()) {
         if (it->is_string()) o.SetTag(it->get<std::string>());
         else KeyError(node, "tag", "'" + where + "' field 'tag': expected a text");
@@ -127,6 +145,74 @@ void Builder::ApplyFields(const Json& node, GameObject& o, const std::string& wh
     }
 }
 
+std::unique_ptr<GameObject> Builder::Instance(const Json& node, const std::string& path, int prefabDepth) {
+    if (prefabDepth >= kMaxPrefabDepth) {
+        KeyError(node, "prefab", "templates nest deeper than " + std::to_string(kMaxPrefabDepth) + " (a template that uses itself?)");
+        return nullptr;
+    }
+    auto inner = SceneLoaderAccess::Load(path);
+    if (!inner) return nullptr;
+    if (!inner->doc.is_object() || inner->doc.contains("objects")) {
+        Error(node, "template '" + path + "' is not one object");
+        return nullptr;
+    }
+    Builder nested(inner);
+    auto o = nested.Object(inner->doc, 0, prefabDepth + 1);
+    if (!o) return nullptr;
+    nested.SetRoots({o.get()});
+    for (auto& p : nested.pending) pending.push_back(std::move(p));
+    return o;
+}
+
+void Builder::Override(const Json& entry, GameObject& root, size_t firstPending, const std::string& where,
+                       const std::string& templatePath, int depth, int prefabDepth) {
+    if (!entry.is_object()) {
+        Error(entry, "'" + where + "': an override is an object {\"path\", ...}");
+        return;
+    }
+    std::string path;
+    if (auto it = entry.find("path"); it != entry.end()) {
+        if (!it->is_string()) {
+            KeyError(entry, "path", "'" + where + "' override: \"path\" must be a child path (\"\" for the root)");
+            return;
+        }
+        path = it->get<std::string>();
+    }
+    GameObject* target = path.empty() ? &root : root.Find(path);
+    if (!target) {
+        KeyError(entry, "path", "'" + where + "' override: no child '" + path + "' in template '" + templatePath + "'");
+        return;
+    }
+    const std::string targetName = path.empty() ? where : where + "/" + path;
+    auto component = entry.find("component");
+    if (component == entry.end()) {
+        CheckKeys(entry, {"path", "name", "children"}, targetName);
+        if (auto it = entry.find("name"); it != entry.end()) {
+            if (it->is_string()) target->SetName(it->get<std::string>());
+            else KeyError(entry, "name", "'" + targetName + "' field 'name': expected a text");
+        }
+        ApplyFields(entry, *target, targetName);
+        if (auto it = entry.find("children"); it != entry.end()) {
+            if (!it->is_array()) KeyError(entry, "children", "'" + targetName + "' field 'children': expected a list");
+            else
+                for (auto& c : *it)
+                    if (auto child = Object(c, depth + 1, prefabDepth)) target->AppendChild(std::move(child));
+        }
+        return;
+    }
+    if (!component->is_string()) {
+        KeyError(entry, "component", "'" + targetName + "' override: \"component\" must be a component type");
+        return;
+    }
+    const std::string typeName = component->get<std::string>();
+    for (size_t i = firstPending; i < pending.size(); ++i)
+        if (pending[i].component->ObjectPtr() == target && pending[i].type == typeName) {
+            pending[i].layers.push_back({&entry, scope, true});
+            return;
+        }
+    KeyError(entry, "component", "'" + targetName + "' override: no component '" + typeName + "' there");
+}
+
 std::unique_ptr<GameObject> Builder::Object(const Json& node, int depth, int prefabDepth) {
     if (!node.is_object()) {
         Error(node, "expected an object, found " + std::string(node.type_name()));
@@ -137,31 +223,22 @@ std::unique_ptr<GameObject> Builder::Object(const Json& node, int depth, int pre
         return nullptr;
     }
     std::unique_ptr<GameObject> o;
+    std::string templatePath;
+    const size_t firstPending = pending.size();
     if (auto it = node.find("prefab"); it != node.end()) {
-        if (!it->is_string()) {
-            KeyError(node, "prefab", "field 'prefab': expected a template path");
-        } else if (prefabDepth >= kMaxPrefabDepth) {
-            KeyError(node, "prefab", "templates nest deeper than " + std::to_string(kMaxPrefabDepth) + " (a template that uses itself?)");
-        } else if (auto inner = SceneLoaderAccess::Load(it->get<std::string>())) {
-            Builder nested(inner);
-            if (!inner->doc.is_object()) {
-                Error(node, "template '" + it->get<std::string>() + "' is not one object");
-            } else if ((o = nested.Object(inner->doc, 0, prefabDepth + 1))) {
-                inner->roots = {o.get()};
-                nested.ConfigureAll();
-                inner->roots.clear();
-            }
-            keepAlive.push_back(inner);
-        }
+        if (!it->is_string()) KeyError(node, "prefab", "field 'prefab': expected a template path");
+        else o = Instance(node, templatePath = it->get<std::string>(), prefabDepth);
     }
     std::string name = o ? o->Name() : "GameObject";
     if (auto it = node.find("name"); it != node.end()) {
         if (it->is_string()) name = it->get<std::string>();
         else KeyError(node, "name", "field 'name': expected a text");
     }
+    const bool fromTemplate = o != nullptr;
     if (!o) o = std::make_unique<GameObject>(name);
     o->SetName(name);
     const std::string where = name;
+    CheckKeys(node, {"name", "components", "children", "prefab", "overrides"}, where);
     ApplyFields(node, *o, where);
 
     if (auto it = node.find("components"); it != node.end()) {
@@ -180,7 +257,7 @@ std::unique_ptr<GameObject> Builder::Object(const Json& node, int depth, int pre
                     continue;
                 }
                 Component* raw = o->AddComponent(std::move(component));
-                pending.push_back({raw, &c, typeName});
+                pending.push_back({raw, typeName, {{&c, scope, false}}});
             }
     }
     if (auto it = node.find("children"); it != node.end()) {
@@ -188,6 +265,14 @@ std::unique_ptr<GameObject> Builder::Object(const Json& node, int depth, int pre
         else
             for (auto& c : *it)
                 if (auto child = Object(c, depth + 1, prefabDepth)) o->AppendChild(std::move(child));
+    }
+    if (auto it = node.find("overrides"); it != node.end()) {
+        if (!node.contains("prefab"))
+            KeyError(node, "overrides", "'" + where + "': \"overrides\" needs a \"prefab\" to override");
+        else if (!it->is_array())
+            KeyError(node, "overrides", "'" + where + "' field 'overrides': expected a list");
+        else if (fromTemplate)
+            for (auto& entry : *it) Override(entry, *o, firstPending, where, templatePath, depth, prefabDepth);
     }
     return o;
 }
@@ -243,6 +328,12 @@ std::shared_ptr<SceneSource> SceneLoaderAccess::Load(const std::string& path) { 
 
 namespace {
 
+std::vector<GameObject*> RootPointers(const SceneLoader::Roots& roots) {
+    std::vector<GameObject*> out;
+    for (auto& r : roots) out.push_back(r.get());
+    return out;
+}
+
 std::optional<SceneLoader::Roots> BuildRoots(const std::shared_ptr<SceneSource>& src) {
     const Json* list = &src->doc;
     if (src->doc.is_object()) {
@@ -252,9 +343,8 @@ std::optional<SceneLoader::Roots> BuildRoots(const std::shared_ptr<SceneSource>&
             Builder b(src);
             SceneLoader::Roots roots;
             if (auto o = b.Object(src->doc, 0, 0)) roots.push_back(std::move(o));
-            for (auto& r : roots) src->roots.push_back(r.get());
+            b.SetRoots(RootPointers(roots));
             b.ConfigureAll();
-            src->roots.clear();
             return roots;
         }
         list = &*it;
@@ -267,9 +357,8 @@ std::optional<SceneLoader::Roots> BuildRoots(const std::shared_ptr<SceneSource>&
     SceneLoader::Roots roots;
     for (auto& node : *list)
         if (auto o = b.Object(node, 0, 0)) roots.push_back(std::move(o));
-    for (auto& r : roots) src->roots.push_back(r.get());
+    b.SetRoots(RootPointers(roots));
     b.ConfigureAll();
-    src->roots.clear();
     return roots;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,7 +18,9 @@
 #include "content/MenuMng.h"
 #include "core/StoreMng.h"
 #include "engine/Clock.h"
+#include "engine/Image.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 
 namespace cafe::test {
 namespace {
@@ -184,6 +187,31 @@ TEST_F(CustomerArrivalTest, TheUpgradeCountSetsHowManySeatsAreUsed) {
         EXPECT_EQ(customers->TryArrive(), nullptr);
         EXPECT_EQ(static_cast<int>(customers->cuses.size()), seats);
     }
+}
+
+TEST_F(CustomerArrivalTest, EveryFriendComesInUnderItsOwnNameAndPicture) {
+    std::vector<FriendType> everyone;
+    for (int i = 0; i < game::EnumCount<FriendType>(); ++i) everyone.push_back(static_cast<FriendType>(i));
+    SetRoster(everyone);
+    auto& store = Singleton<game::StoreMng>::Instance();
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(store.Value().Get(game::CafeType::Cafe0)->Upgrade());
+    store.Save();
+    LoadCafe();
+    for (int attempt = 0; attempt < 4000 && customers->cuses.size() < everyone.size(); ++attempt) customers->TryArrive();
+    ASSERT_EQ(customers->cuses.size(), everyone.size());
+    std::set<FriendType> seen;
+    for (Customer* c : customers->Customers()) {
+        const std::string name(game::Name(c->type));
+        SCOPED_TRACE(name);
+        seen.insert(c->type);
+        EXPECT_EQ(c->Object().Name(), name + "(Clone)");
+        auto* picture = c->Object().GetComponent<engine::Image>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->Sprite(), "img/friend/base/" + name);
+        EXPECT_TRUE(engine::Resources::FindImage(picture->Sprite()));
+        EXPECT_NE(c->Object().Find("Order2/Menu1"), nullptr);
+    }
+    EXPECT_EQ(seen.size(), everyone.size());
 }
 
 TEST_F(CustomerArrivalTest, AttemptsComeAfterPausesOfFiveToFifteenSeconds) {

@@ -17,6 +17,10 @@ add_test(NAME cafe_map_settings
                  --clock 2026-12-23T18:00:00 --seed 7 --lang ko --script ${CAFE_DATA}/map_settings.txt
          WORKING_DIRECTORY ${CAFE_RUN})
 set_tests_properties(cafe_map_settings PROPERTIES TIMEOUT 300)
+add_test(NAME cafe_map_manual
+         COMMAND ${FRESH} ${CAFE_RUN}/map_manual -- $<TARGET_FILE:berrycafe> --headless --bot cafe --data ${CAFE_RUN}/map_manual
+                 --clock 2026-12-23T18:00:00 --seed 7 --lang ko --script ${CAFE_DATA}/map_manual.txt
+         WORKING_DIRECTORY ${CAFE_RUN})
 # A furnished cafe: the store file is written first, then the bot's set-up opens the cafe on it.
 add_test(NAME cafe_furnished
          COMMAND ${FRESH} ${CAFE_RUN}/furnished -- bash -c

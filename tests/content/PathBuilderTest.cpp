@@ -24,6 +24,7 @@ TEST(PathBuilder, BuildsPathsFromDeclaredNames) {
         {PathBuilder::BuildPath(MaterialType::Bean, "same"), "img/material/same/Bean"},
         {PathBuilder::BuildPath(FacilityType::CounterMat10, "cafe1"), "img/cafe/cafe1/shop/countermat10"},
         {PathBuilder::BuildPath(FacilityType::Bg00, "cafe0"), "img/cafe/cafe0/shop/bg00"},
+        {PathBuilder::BuildRoomPath(FacilityType::DoorUpper21, "cafe2"), "img/cafe/cafe2/room/DoorUpper21"},
     };
     for (const Row& r : rows) EXPECT_EQ(r.built, r.expected);
 
@@ -46,7 +47,7 @@ TEST(PathBuilder, EveryCatalogueEntryHasItsPicture) {
     engine::Resources::SetRoot(BERRY_ASSETS_DIR);
     const std::vector<std::string> paths = CataloguePictures::All();
     for (const std::string& p : paths) EXPECT_TRUE(engine::Resources::FindImage(p)) << "no picture at " << p;
-    // 43 menus, 2 x 18 materials and the badge, 181 items, 4 x 30 friend pictures, 64 facilities,
-    // 7 stars, 2 x 4 baristas.
-    EXPECT_EQ(paths.size(), 43u + 37 + 181 + 120 + 64 + 7 + 8);
+    // 43 menus, 2 x 18 materials and the badge, 181 items, 4 x 30 friend pictures, 64 facilities in
+    // the shop and in the room, 7 stars, 2 x 4 baristas.
+    EXPECT_EQ(paths.size(), 43u + 37 + 181 + 120 + 2 * 64 + 7 + 8);
 }

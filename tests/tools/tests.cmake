@@ -6,5 +6,9 @@ if(TARGET cafe-save)
 endif()
 
 # Includes run down the layer table only, and the checker catches a wrong one.
-add_test(NAME layer_includes COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/layers_test.py)
+add_test(NAME layer_includes COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/layers_test.py)
 set_tests_properties(layer_includes PROPERTIES TIMEOUT 120)
+
+# The art tree: every picture is what the generators make now and keeps to the SVG rules.
+add_test(NAME art_tree COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/art/make_art.py --check)
+set_tests_properties(art_tree PROPERTIES TIMEOUT 120)
