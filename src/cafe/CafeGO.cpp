@@ -68,6 +68,21 @@ void CafeGO::Configure(const engine::ComponentData& data) {
     BuildFacilities(data);
 }
 
+void CafeGO::DressRoom() {
+    const std::string room = "img/cafe/cafe" + std::to_string(static_cast<int>(type)) + "/";
+    const auto dress = [](engine::GameObject* o, const std::string& sprite) {
+        if (auto* image = o ? o->GetComponent<engine::Image>() : nullptr) image->SetSprite(sprite);
+    };
+    for (size_t i = 0; i < floors.size(); ++i) {
+        engine::GameObject* floor = floors[i];
+        if (!floor) continue;
+        dress(floor, room + "floor" + std::to_string(i));
+        if (engine::GameObject* tables = floor->Find("Table"))
+            for (int l = 0; l < tables->ChildCount(); ++l) dress(tables->Child(l)->Find("TablePic"), room + "table");
+    }
+    for (size_t i = 0; i < stairs.size(); ++i) dress(stairs[i], room + "stairs" + std::to_string(i));
+}
+
 void CafeGO::ReadSpots(const engine::ComponentData& data) {
     const auto* list = data.Raw("spots");
     if (!list) return;

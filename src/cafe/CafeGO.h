@@ -1,5 +1,7 @@
 #pragma once
 // One cafe of the scene: its floors, the stairs that upgrades open, the facilities in place and the barista.
+// The floors, stairs and tables wear the cafe's own pictures ("img/cafe/cafe1/floor0", ".../table"), so
+// one template serves the three cafes.
 // The facility pictures are built from the facility catalogue when the scene is read, each kind at its
 // spots on the floors it is sold for, hidden until the player puts that facility in place.
 
@@ -37,6 +39,8 @@ public:
     std::map<std::string, Spot> spots;
     std::map<std::pair<game::FacilityType, int>, std::vector<engine::GameObject*>> facilityMap;
 
+    // The first time the cafe is shown: puts its floor, stairs and table pictures on the template's objects.
+    void Awake() override { DressRoom(); }
     void Init();
     void UpdateRooms();
     void UpdateFacilities();
@@ -46,6 +50,7 @@ public:
     void Configure(const engine::ComponentData& data) override;
 
 private:
+    void DressRoom();
     void ReadSpots(const engine::ComponentData& data);
     void BuildFacilities(const engine::ComponentData& data);
 };

@@ -29,6 +29,32 @@ protected:
     }
 };
 
+TEST_F(CafeGOTest, EachCafeWearsItsOwnRoomPictures) {
+    LoadCafe();
+    const auto cafes = world->FindAll<CafeGO>(true);
+    ASSERT_EQ(cafes.size(), 3u);
+    for (CafeGO* cafe : cafes) {
+        const std::string room = "img/cafe/cafe" + std::to_string(static_cast<int>(cafe->type)) + "/";
+        SCOPED_TRACE(room);
+        cafe->Object().SetActive(true);  // as when the player opens that cafe
+        ASSERT_EQ(cafe->floors.size(), 3u);
+        for (size_t i = 0; i < cafe->floors.size(); ++i) {
+            EXPECT_EQ(cafe->floors[i]->GetComponent<engine::Image>()->Sprite(), room + "floor" + std::to_string(i));
+            engine::GameObject* tables = cafe->floors[i]->FindChecked("Table");
+            ASSERT_NE(tables, nullptr);
+            int pictures = 0;
+            for (int l = 0; l < tables->ChildCount(); ++l)
+                if (engine::GameObject* pic = tables->Child(l)->Find("TablePic")) {
+                    EXPECT_EQ(pic->GetComponent<engine::Image>()->Sprite(), room + "table") << pic->Path();
+                    ++pictures;
+                }
+            EXPECT_EQ(pictures, 5);
+        }
+        for (size_t i = 0; i < cafe->stairs.size(); ++i)
+            EXPECT_EQ(cafe->stairs[i]->GetComponent<engine::Image>()->Sprite(), room + "stairs" + std::to_string(i));
+    }
+}
+
 TEST_F(CafeGOTest, EveryCatalogueFacilityHasHiddenPicturesOnItsFloor) {
     LoadCafe();
     const auto cafes = world->FindAll<CafeGO>(true);
