@@ -8,6 +8,7 @@
 #include "content/MaterialMng.h"
 #include "content/MenuMng.h"
 #include "content/PathBuilder.h"
+#include "core/BootSequence.h"
 #include "core/FriendMng.h"
 #include "core/ItemMng.h"
 #include "core/StarMng.h"
@@ -15,13 +16,7 @@
 namespace game {
 
 std::vector<std::string> CataloguePictures::All() {
-    Singleton<MaterialMng>::Instance().Init();
-    Singleton<MenuMng>::Instance().Init();
-    Singleton<ItemMng>::Instance().Init();
-    Singleton<FriendMng>::Instance().Init();
-    Singleton<FacilityMng>::Instance().Init();
-    Singleton<StarMng>::Instance().Init();
-    Singleton<EmployeeMng>::Instance().Init();
+    BootSequence::InitCatalogues();
 
     std::set<std::string> paths;
     for (auto& [cafe, menus] : Singleton<MenuMng>::Instance().Value())
