@@ -121,7 +121,7 @@ bool ScriptDriver::LoadText(const std::string& text, const std::string& path, st
                 return fail("wait takes seconds up to a week, e.g. 'wait 1.5'");
         } else if (name == "frames") {
             if (!words(1) || !IsNumber(c.args[0], true)) return fail("frames takes a count, e.g. 'frames 10'");
-        } else if (name == "tap" || name == "expect-active" || name == "expect-inactive") {
+        } else if (name == "tap" || name == "where" || name == "expect-active" || name == "expect-inactive") {
             if (!words(1)) return fail(name + " takes an object path");
         } else if (name == "drag") {
             if (!words(3) || !IsNumber(c.args[1], false) || !IsNumber(c.args[2], false))
@@ -260,6 +260,16 @@ int ScriptDriver::Execute(const Command& c, std::ostream& out, std::ostream& err
     }
     if (c.name == "tree") {
         for (engine::GameObject* r : world.Roots()) PrintTree(out, *r, 0);
+        return kPassed;
+    }
+    if (c.name == "where") {
+        engine::GameObject* o = find(c.args[0]);
+        if (!o) return kScriptError;
+        // Canvas pixels from the top left, as a screen or a window shows the canvas.
+        const engine::Rect r = o->WorldRect();
+        const engine::Vec2 centre = r.Center();
+        out << "where " << c.args[0] << " " << centre.x << " " << world.ScreenSize().y - centre.y << " " << r.w << " " << r.h
+            << "\n";
         return kPassed;
     }
     return -1;  // quit

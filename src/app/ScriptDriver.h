@@ -2,7 +2,7 @@
 // Plays a driver script against the running game, one command per line ("#" starts a comment):
 //
 //   wait SECONDS | frames N | tap PATH | drag PATH DX DY | back | clock YYYY-MM-DDTHH:MM:SS
-//   shot FILE.png | expect-text PATH TEXT | expect-active PATH | expect-inactive PATH | tree | quit
+//   shot FILE.png | expect-text PATH TEXT | expect-active PATH | expect-inactive PATH | tree | where PATH | quit
 //
 // PATH is "Root/Child/..." from a root of the scene or of the survivors; quote it ("A B/C") when a
 // name has spaces. TEXT is the rest of the line, spaces kept, with "\n" for a line break. The whole

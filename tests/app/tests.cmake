@@ -44,3 +44,8 @@ foreach(lang en ko)
                    ${CMAKE_CURRENT_SOURCE_DIR}/data/boot/boot_${lang}.txt ${lang} ${number}
            WORKING_DIRECTORY ${dir})
 endforeach()
+
+# The real desktop window under Xvfb: clicks after the letterboxing and Escape as the back key.
+add_test(NAME window_xvfb
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/window_test.sh ${GAME} $<TARGET_FILE:cafe-save> ${CMAKE_SOURCE_DIR})
+set_tests_properties(window_xvfb PROPERTIES TIMEOUT 120)
