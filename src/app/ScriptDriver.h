@@ -5,16 +5,18 @@
 //   shot FILE.png | expect-text PATH TEXT | expect-active PATH | expect-inactive PATH | tree | where PATH | quit
 //
 // PATH is "Root/Child/..." from a root of the scene or of the survivors; quote it ("A B/C") when a
-// name has spaces. TEXT is the rest of the line, spaces kept, with "\n" for a line break. The whole
+// name has spaces. A step "Name#2" is the second object of that name there (a step "Name" the first). TEXT is the rest of the line, spaces kept, with "\n" for a line break. The whole
 // script is checked before it runs. A failed expectation or a path that is not there stops the run
 // with a message naming the script line.
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 class Backend;
+class GameObject;
 class World;
 }  // namespace engine
 
@@ -40,6 +42,8 @@ public:
     void Frame();
 
 private:
+    // The object at a script path, or null.
+    engine::GameObject* FindNamed(std::string_view path) const;
     struct Command {
         int line = 0;
         std::string name;
