@@ -81,8 +81,7 @@ void MapMng::ToShop() { Go("shop_scene"); }
 void MapMng::ToTree() { Go("tree_scene"); }
 
 void MapMng::OpenManual() {
-    const SettingMng& settings = Singleton<SettingMng>::Instance();
-    const bool english = settings.IsLoaded() && Singleton<SettingMng>::Instance().Value().Language() == 2;
+    const bool english = Singleton<SettingMng>::Instance().CurrentLanguage() == Language::English;
     engine::GameObject* o = (english ? manualeng : manual).Get();
     if (auto* m = o ? o->GetComponent<ManualMng>() : nullptr) m->ManualOn();
 }

@@ -43,7 +43,7 @@ protected:
         t.matShopDis = flags;
         Singleton<game::TimeMng>::Instance().Save();
     }
-    static void SetLanguage(bool english) { Singleton<game::SettingMng>::Instance().Value().SetLanguage(english ? 2 : 1); }
+    static void SetLanguage(bool english) { Singleton<game::SettingMng>::Instance().Value().SetLanguage(english ? game::Language::English : game::Language::Korean); }
     static void SetBerry(int berry) {
         game::Inventory& wallet = Singleton<game::InventoryMng>::Instance().Value();
         wallet.Add(berry - wallet.Berry());

@@ -131,11 +131,12 @@ TEST_F(BackKeyTest, InTheTreeTheKeyRunsTheSceneActionThenOpensTheMap) {
 TEST_F(BackKeyTest, TheManualTurnsRoundAndFollowsTheLanguage) {
     Build("Cafe", "Map");
     map->ToMap();
-    for (int language : {1, 2}) {
+    for (Language language : {Language::Korean, Language::English}) {
         Singleton<SettingMng>::Instance().Value().SetLanguage(language);
         map->OpenManual();
-        const char* shownPath = language == 2 ? "Map/MapPanel/ManualEng" : "Map/MapPanel/Manual";
-        const char* hiddenPath = language == 2 ? "Map/MapPanel/Manual" : "Map/MapPanel/ManualEng";
+        const bool english = language == Language::English;
+        const char* shownPath = english ? "Map/MapPanel/ManualEng" : "Map/MapPanel/Manual";
+        const char* hiddenPath = english ? "Map/MapPanel/Manual" : "Map/MapPanel/ManualEng";
         EXPECT_TRUE(Shown(shownPath));
         EXPECT_FALSE(Shown(hiddenPath));
         auto* manual = world.FindPath(shownPath)->GetComponent<ManualMng>();
