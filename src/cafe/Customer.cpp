@@ -102,20 +102,19 @@ void Customer::StartComing(FriendType friendType, game::CafeType cafe, std::arra
     if (isStop) return;
     StartRoutine(BonusRoutine());
     isBonus = false;
-    GoToOrder();
+    StartRoutine(ComeIn());
 }
 
-void Customer::Walk(Vec2 dest, std::function<void()> then) {
-    const Vec2 from = Object().LocalPosition();
-    movement->MoveStart(from, dest, std::move(then), CalSpeed(from, dest));
-}
+ui::Movement::Arrival Customer::Walk(Vec2 dest) { return movement->MoveTo(dest, CalSpeed(Object().LocalPosition(), dest)); }
 
-void Customer::GoToOrder() {
-    const int n = Orders().CountWaiter();
-    Walk({orderPos.x, orderPos.y + 150.0f * n}, [this, n] {
-        if (Orders().CountWaiter() == n) OrderStart();
-        else GoToOrder();
-    });
+engine::Routine Customer::ComeIn() {
+    // The queue may grow or shrink on the way: then the end of the queue is somewhere else.
+    int waiting = 0;
+    do {
+        waiting = Orders().CountWaiter();
+        co_await Walk({orderPos.x, orderPos.y + 150.0f * waiting});
+    } while (Orders().CountWaiter() != waiting);
+    OrderStart();
 }
 
 void Customer::OrderStart() {
@@ -155,8 +154,7 @@ void Customer::OrderGet() {
         if (bubbles[2]) bubbles[2]->SetActive(false);
         isBonus = true;
         isWaiting = false;
-        if (table[0] == curFloor) ToTable();
-        else ToUpstair();
+        StartRoutine(Stay());
     } else {
         --orderCnt;
         std::swap(bills[0], bills[1]);
@@ -168,30 +166,35 @@ void Customer::WrongOrderGet() {
     if (bubbles[1]) bubbles[1]->SetActive(false);
     if (bubbles[2]) bubbles[2]->SetActive(false);
     isWaiting = false;
-    ToDoor();
+    StartRoutine(Leave());
 }
 
 void Customer::StepForward() {
     if (Object().LocalPosition().y > orderPos.y) MoveY(&Object(), -150);
 }
 
-void Customer::ToUpstair() {
-    Walk({0, 813}, [this] {
+engine::Routine Customer::Stay() {
+    while (curFloor != table[0]) {
+        // Up the stairs at the back, into the next floor at its front.
+        co_await Walk({0, 813});
         CuSetParent("0b");
-        Walk(upStairStartPos, [this] {
-            Walk(upStairDestPos, [this] {
-                curFloor += 1;
-                CuSetParent("5b");
-                Object().SetLocalPosition(downStairDestPos);
-                Walk(downStairStartPos, [this] {
-                    Walk({0, downStairStartPos.y}, [this] {
-                        if (curFloor == table[0]) ToTable();
-                        else ToUpstair();
-                    });
-                });
-            });
-        });
-    });
+        co_await Walk(upStairStartPos);
+        co_await Walk(upStairDestPos);
+        curFloor += 1;
+        CuSetParent("5b");
+        Object().SetLocalPosition(downStairDestPos);
+        co_await Walk(downStairStartPos);
+        co_await Walk({0, downStairStartPos.y});
+    }
+    const Vec2 tablePos = GetTablePos();
+    co_await Walk({0, tablePos.y});
+    CuSetParent(std::to_string(table[1]) + "b");
+    co_await Walk(tablePos);
+    co_await Walk({tablePos.x, tablePos.y - 60.0f - SeatExtra(type, table[1])});
+    SitDown();
+    co_await engine::WaitSeconds(60);
+    StandUp();
+    StartRoutine(Leave());
 }
 
 engine::GameObject* Customer::Layer(int floor, const std::string& name) const {
@@ -211,19 +214,8 @@ Vec2 Customer::GetMenuTablePos() const {
     return {base.x + (table[2] == 0 ? -70.0f : 70.0f), base.y + 179.0f};
 }
 
-void Customer::ToTable() {
-    const Vec2 tablePos = GetTablePos();
-    Walk({0, tablePos.y}, [this, tablePos] {
-        CuSetParent(std::to_string(table[1]) + "b");
-        Walk(tablePos, [this, tablePos] {
-            Walk({tablePos.x, tablePos.y - 60.0f - SeatExtra(type, table[1])}, [this] { StartRoutine(EnjoyCoffeRoutine()); });
-        });
-    });
-}
-
-engine::Routine Customer::EnjoyCoffeRoutine() {
-    auto* img = Object().GetComponent<engine::Image>();
-    if (img) img->SetSprite(seat, std::string(game::Name(type)));
+void Customer::SitDown() {
+    if (auto* img = Object().GetComponent<engine::Image>()) img->SetSprite(seat, std::string(game::Name(type)));
     Object().SetSize({274, 428});
     MoveY(&Object(), 186);
     MoveY(bubbles[0], -186);
@@ -231,17 +223,17 @@ engine::Routine Customer::EnjoyCoffeRoutine() {
     MoveY(text[1] ? text[1]->ObjectPtr() : nullptr, -186);
     PutOrder();
     isSeated = true;
-    co_await engine::WaitSeconds(60);
+}
+
+void Customer::StandUp() {
     isSeated = false;
-    if (img) img->SetSprite(game::PathBuilder::BuildPath(type));
+    if (auto* img = Object().GetComponent<engine::Image>()) img->SetSprite(game::PathBuilder::BuildPath(type));
     Object().SetSize({400, 800});
     MoveY(&Object(), -186);
     MoveY(bubbles[0], 186);
     MoveY(text[0] ? text[0]->ObjectPtr() : nullptr, 186);
     MoveY(text[1] ? text[1]->ObjectPtr() : nullptr, 186);
     RemoveOrder();
-    if (curFloor != 0) ToDownStair();
-    else ToDoor();
 }
 
 void Customer::PutOrder() {
@@ -269,30 +261,23 @@ void Customer::RemoveOrder() {
     }
 }
 
-void Customer::ToDownStair() {
-    Walk({0, Object().LocalPosition().y}, [this] {
+engine::Routine Customer::Leave() {
+    while (curFloor != 0) {
+        // Down the stairs at the front, into the floor below at its back.
+        co_await Walk({0, Object().LocalPosition().y});
         CuSetParent("5b");
-        Walk({0, downStairStartPos.y}, [this] {
-            Walk(downStairStartPos, [this] {
-                Walk(downStairDestPos, [this] {
-                    curFloor -= 1;
-                    CuSetParent("5b");
-                    Object().SetLocalPosition(upStairDestPos);
-                    Walk(upStairStartPos, [this] {
-                        if (curFloor != 0) ToDownStair();
-                        else ToDoor();
-                    });
-                });
-            });
-        });
-    });
-}
-
-void Customer::ToDoor() {
-    Walk({0, Object().LocalPosition().y}, [this] {
+        co_await Walk({0, downStairStartPos.y});
+        co_await Walk(downStairStartPos);
+        co_await Walk(downStairDestPos);
+        curFloor -= 1;
         CuSetParent("5b");
-        Walk(startPos, [this] { engine::World::Get().Destroy(ObjectPtr()); });
-    });
+        Object().SetLocalPosition(upStairDestPos);
+        co_await Walk(upStairStartPos);
+    }
+    co_await Walk({0, Object().LocalPosition().y});
+    CuSetParent("5b");
+    co_await Walk(startPos);
+    engine::World::Get().Destroy(ObjectPtr());
 }
 
 void Customer::CuSetParent(const std::string& layer) {

@@ -12,12 +12,12 @@
 #include "content/MenuTypes.h"
 #include "engine/Atlas.h"
 #include "engine/Component.h"
+#include "ui/Movement.h"
 
 namespace engine {
 class Text;
 }
 namespace ui {
-class Movement;
 class MyBerry;
 }  // namespace ui
 
@@ -81,13 +81,17 @@ public:
     static float SeatExtra(game::FriendType friendType, int tableNumber);
 
 private:
-    void GoToOrder();
+    // The walks, each a routine of its legs: in to the end of the queue and the order; up to the
+    // table, a minute there and back down; out through the door.
+    engine::Routine ComeIn();
+    engine::Routine Stay();
+    engine::Routine Leave();
+    // One leg, at the customers' walking pace. Only these routines move a customer and they end
+    // with it, so every leg they await arrives.
+    ui::Movement::Arrival Walk(engine::Vec2 dest);
     void OrderStart();
-    void ToUpstair();
-    void ToDownStair();
-    void ToTable();
-    void ToDoor();
-    void Walk(engine::Vec2 dest, std::function<void()> then);
+    void SitDown();
+    void StandUp();
     void PutOrder();
     engine::Vec2 GetTablePos() const;
     engine::Vec2 GetMenuTablePos() const;
@@ -96,7 +100,6 @@ private:
     void MenuSetParent(engine::GameObject& t, const std::string& layer);
     static void MoveY(engine::GameObject* t, float y);
     void SetOrder(engine::GameObject& other);
-    engine::Routine EnjoyCoffeRoutine();
     engine::Routine BonusRoutine();
     engine::Routine WaitSeconds(double sec, std::function<void()> action);
 };

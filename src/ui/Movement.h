@@ -6,12 +6,17 @@
 // routine that is still waiting ends the newer move when it comes due and runs the newer action.
 // Chained moves therefore start each next move from the previous move's action.
 //
-// A routine can await a move instead: `if (!co_await movement->MoveTo(dest, speed)) co_return;`
+// A routine can await a move instead:
+//
+//     const bool arrived = co_await movement->MoveTo(dest, speed);
+//     if (!arrived) co_return;
+//
 // walks the object from where it stands and resumes the routine on the frame at which MoveStart
 // would run its action for the same move (pauses count the same way), so a walk reads as a list
 // of its legs. The routine resumes with false, the object standing where it is, when the move
 // cannot end: its object is hidden or destroyed, MoveDone ends it, or another move replaces it.
 // The awaiting routine may belong to any component; when it dies first, the move just runs on.
+// Keep the co_await out of an if or while condition: g++ 12 can skip the whole routine then.
 
 #include <functional>
 #include <memory>
