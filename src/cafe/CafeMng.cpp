@@ -21,6 +21,18 @@ namespace cafe {
 
 using game::Singleton;
 
+CafeMng* CafeMng::Of(const engine::GameObject& object) {
+    if (CafeMng* own = object.GetComponentInParent<CafeMng>()) return own;
+    engine::World* world = engine::World::Current();
+    return world ? world->FindFirst<CafeMng>(true) : nullptr;
+}
+
+CafeMng* CafeMng::Of(const engine::GameObject& object, ui::Ref<CafeMng>& found) {
+    if (CafeMng* known = found.Get()) return known;
+    found = Of(object);
+    return found.Get();
+}
+
 void CafeMng::Awake() {
     GameState::EnsureLoaded();
     customerMng = Object().GetComponent<CustomerMng>();
@@ -62,6 +74,8 @@ void CafeMng::UpdateCafeGO(game::CafeType cafeType) {
         engine::Log::Error("cafe_scene: no cafe object of type " + std::string(game::Name(cafeType)));
         return;
     }
+    // Another cafe opens with nobody waiting.
+    orders.Init();
     curCafe->Init();
     if (customerMng) customerMng->Init(curCafe->type, curCafe->floors);
 }

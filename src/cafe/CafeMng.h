@@ -1,11 +1,14 @@
 #pragma once
 // The cafe scene's controller: sets the scene up, shows the cafe in use, pays the barista's earnings and
-// records the closing time when the player leaves the scene or the app goes to the background.
+// records the closing time when the player leaves the scene or the app goes to the background. It owns
+// the scene's order queue, which ends with the scene.
 
 #include <vector>
 
+#include "cafe/OrderMng.h"
 #include "content/MenuTypes.h"
 #include "engine/Component.h"
+#include "ui/Ref.h"
 
 namespace ui {
 class MyBerry;
@@ -26,6 +29,13 @@ public:
     engine::GameObject* tutorial = nullptr;
     CafeGO* curCafe = nullptr;
 
+    // The controller of the cafe scene `object` is part of: an ancestor's, else the scene's.
+    static CafeMng* Of(const engine::GameObject& object);
+    // The same, found the first time and kept in `found` for the next times.
+    static CafeMng* Of(const engine::GameObject& object, ui::Ref<CafeMng>& found);
+    // The menus ordered and not yet served in this cafe, in order.
+    OrderMng& Orders() { return orders; }
+
     void Awake() override;
     void Start() override { Load(); }
     void OnDisable() override { SaveCloseTime(); }
@@ -43,6 +53,7 @@ public:
 
 private:
     void SaveCloseTime();
+    OrderMng orders;
     bool loaded = false;
 };
 

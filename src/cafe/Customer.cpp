@@ -6,6 +6,7 @@
 
 #include "base/Singleton.h"
 #include "cafe/Bill.h"
+#include "cafe/CafeMng.h"
 #include "cafe/GameState.h"
 #include "cafe/OrderBoard.h"
 #include "cafe/OrderMng.h"
@@ -29,8 +30,6 @@ using game::FriendType;
 
 namespace {
 
-OrderMng& Orders() { return game::Singleton<OrderMng>::Instance(); }
-
 void ShowPicture(GameObject* holder, int child, game::MenuType menu) {
     if (!holder) return;
     if (GameObject* c = holder->Child(child))
@@ -46,8 +45,13 @@ void Customer::Awake() {
 }
 
 void Customer::OnDestroy() {
-    if (engine::World::Current()) Orders().RemoveOf(Object().Id());
+    if (OrderMng* orders = Orders()) orders->RemoveOf(Object().Id());
     RemoveOrder();
+}
+
+OrderMng* Customer::Orders() const {
+    CafeMng* mng = cafe.Get();
+    return mng ? &mng->Orders() : nullptr;
 }
 
 bool Customer::OnClick(GameObject& hit) {
@@ -111,17 +115,20 @@ engine::Routine Customer::ComeIn() {
     // The queue may grow or shrink on the way: then the end of the queue is somewhere else.
     int waiting = 0;
     do {
-        waiting = Orders().CountWaiter();
+        if (!Orders()) co_return;
+        waiting = Orders()->CountWaiter();
         co_await Walk({orderPos.x, orderPos.y + 150.0f * waiting});
-    } while (Orders().CountWaiter() != waiting);
+    } while (!Orders() || Orders()->CountWaiter() != waiting);
     OrderStart();
 }
 
 void Customer::OrderStart() {
+    OrderMng* orders = Orders();
+    if (!orders) return;
     orderCnt = engine::Random::Range(0, 3);
-    auto push = [this](const Bill& bill, int slot) {
+    auto push = [&](const Bill& bill, int slot) {
         if (!bill.menu) return;
-        Orders().Push(bill);
+        orders->Push(bill);
         if (orderBoard) orderBoard->AddOrder(bill.menu->type);
         bills[slot] = bill.menu->type;
     };
@@ -133,7 +140,7 @@ void Customer::OrderStart() {
     }
     if (orderCnt != 0) --orderCnt;
     isWaiting = true;
-    if (Orders().CountWaiter() == 1) ShowOrder();
+    if (orders->CountWaiter() == 1) ShowOrder();
 }
 
 void Customer::ShowOrder() {

@@ -13,6 +13,7 @@
 #include "engine/Atlas.h"
 #include "engine/Component.h"
 #include "ui/Movement.h"
+#include "ui/Ref.h"
 
 namespace engine {
 class Text;
@@ -23,7 +24,9 @@ class MyBerry;
 
 namespace cafe {
 
+class CafeMng;
 class OrderBoard;
+class OrderMng;
 
 class Customer : public engine::ComponentOf<Customer> {
 public:
@@ -38,6 +41,8 @@ public:
     const engine::Vec2 upStairDestPos{-636, 1073};
     const engine::Vec2 downStairStartPos{140, -547};
     const engine::Vec2 downStairDestPos{658, -841};
+    // The cafe it visits, whose queue it orders in (set when it arrives).
+    ui::Ref<CafeMng> cafe;
     game::FriendType type = game::FriendType::Bear;
     game::CafeType cafeType = game::CafeType::Cafe0;
     std::vector<engine::GameObject*> floors;
@@ -89,6 +94,8 @@ private:
     // One leg, at the customers' walking pace. Only these routines move a customer and they end
     // with it, so every leg they await arrives.
     ui::Movement::Arrival Walk(engine::Vec2 dest);
+    // The visited cafe's queue; null when the cafe is gone.
+    OrderMng* Orders() const;
     void OrderStart();
     void SitDown();
     void StandUp();

@@ -1,8 +1,8 @@
 #include "cafe/CustomerMng.h"
 
 #include "base/Singleton.h"
+#include "cafe/CafeMng.h"
 #include "cafe/Customer.h"
-#include "cafe/OrderMng.h"
 #include "core/MyFrdMng.h"
 #include "core/SettingMng.h"
 #include "core/StoreMng.h"
@@ -58,7 +58,8 @@ Customer* CustomerMng::TryArrive() {
         isSeat[entry.second] = false;
         return true;
     });
-    if (game::Singleton<OrderMng>::Instance().CountWaiter() > 4) return nullptr;
+    CafeMng* cafe = CafeMng::Of(Object());
+    if (!cafe || cafe->Orders().CountWaiter() > 4) return nullptr;
     if (static_cast<int>(cuses.size()) >= maxTable) return nullptr;
     const auto type = game::Singleton<game::MyFrdMng>::Instance().Value().GetTypeByRandom();
     if (!type) return nullptr;
@@ -73,6 +74,7 @@ Customer* CustomerMng::TryArrive() {
         world.Destroy(o);
         return nullptr;
     }
+    customer->cafe = cafe;
     customer->floors = floors;
     customer->seat = seat;
     int s = 0;

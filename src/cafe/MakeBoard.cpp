@@ -4,7 +4,6 @@
 #include "cafe/Barista.h"
 #include "cafe/CafeMng.h"
 #include "cafe/OrderBoard.h"
-#include "cafe/OrderMng.h"
 #include "content/MaterialMng.h"
 #include "core/InventoryMng.h"
 #include "core/SettingMng.h"
@@ -42,7 +41,7 @@ void MakeBoard::Init() {
         if (GameObject* o = panel->Find("Order")) orderBoard = o->GetComponent<OrderBoard>();
     }
     if (GameObject* o = Object().Find("MyBerry")) myBerry = o->GetComponent<ui::MyBerry>();
-    cafeMng = engine::World::Get().FindFirst<CafeMng>(true);
+    cafeMng = CafeMng::Of(Object());
     submit = Object().Find("Submit");
     submitPush = Object().Find("SubmitPush");
 }
@@ -164,8 +163,7 @@ void MakeBoard::Submit() {
     if (submit) submit->SetActive(false);
     if (submitPush) submitPush->SetActive(true);
     StartRoutine(SubmitLock());
-    OrderMng& orders = Singleton<OrderMng>::Instance();
-    const auto head = orders.Front();
+    const auto head = cafeMng ? cafeMng->Orders().Front() : std::nullopt;
     if (!head || !head->menu || !orderBoard) return;
     const int price = head->menu->price;
     const int grade = orderBoard->WhenSubmit();
@@ -207,7 +205,7 @@ void MakeBoard::ChangeMatCnt() {
 }
 
 bool MakeBoard::CheckMaterial() const {
-    const auto head = Singleton<OrderMng>::Instance().Front();
+    const auto head = cafeMng ? cafeMng->Orders().Front() : std::nullopt;
     if (!head || !head->menu) return false;
     const auto& needed = head->menu->materials;
     if (selected.size() != needed.size()) return false;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/Singleton.h"
-#include "cafe/OrderMng.h"
+#include "cafe/CafeMng.h"
 #include "content/MenuMng.h"
 #include "content/PathBuilder.h"
 #include "engine/ComponentData.h"
@@ -18,8 +18,6 @@ using engine::GameObject;
 
 namespace {
 
-OrderMng& Orders() { return game::Singleton<OrderMng>::Instance(); }
-
 GameObject* NewPicture(const std::string& name, GameObject* parent, const std::string& sprite, engine::Vec2 size, engine::Vec2 pos) {
     GameObject* o = engine::World::Get().CreateObject(name, parent);
     o->SetAnchors({0, 1}, {0, 1});
@@ -33,6 +31,11 @@ GameObject* NewPicture(const std::string& name, GameObject* parent, const std::s
 }
 
 }  // namespace
+
+OrderMng* OrderBoard::Orders() {
+    CafeMng* mng = CafeMng::Of(Object(), cafe);
+    return mng ? &mng->Orders() : nullptr;
+}
 
 void OrderBoard::Awake() {
     if (!hint) hint = Object().Find("Hint");
@@ -60,9 +63,11 @@ void OrderBoard::AddOrder(game::MenuType type) {
 void OrderBoard::Load() {
     Close();
     menu.reset();
-    for (const Bill& b : Orders().GetOrder())
-        if (b.menu) AddOrder(b.menu->type);
-    if (Orders().Count() == 0 && hint)
+    OrderMng* orders = Orders();
+    if (orders)
+        for (const Bill& b : orders->GetOrder())
+            if (b.menu) AddOrder(b.menu->type);
+    if ((!orders || orders->Count() == 0) && hint)
         for (int i = 0; i < hint->ChildCount(); ++i) hint->Child(i)->SetActive(false);
 }
 
@@ -110,7 +115,7 @@ int OrderBoard::Grade(int score, int needed) {
 int OrderBoard::WhenSubmit() {
     isSubmit = true;
     const int grade = Grade(matGet, static_cast<int>(mats.size()));
-    Orders().Pop(grade != 0);
+    if (OrderMng* orders = Orders()) orders->Pop(grade != 0);
     Mark(grade);
     return grade;
 }
@@ -144,7 +149,7 @@ void OrderBoard::SubClose() {
 
 void OrderBoard::Clear() {
     Close();
-    Orders().Init();
+    if (OrderMng* orders = Orders()) orders->Init();
 }
 
 void OrderBoard::Close() {

@@ -10,8 +10,12 @@
 #include "content/MenuTypes.h"
 #include "engine/Atlas.h"
 #include "engine/Component.h"
+#include "ui/Ref.h"
 
 namespace cafe {
+
+class CafeMng;
+class OrderMng;
 
 class OrderBoard : public engine::ComponentOf<OrderBoard> {
 public:
@@ -48,9 +52,12 @@ public:
     void Close();
 
 private:
+    // The scene's order queue; null outside a cafe scene.
+    OrderMng* Orders();
     void SetHint();
     void Mark(int done);
     engine::Routine WaitSeconds(double sec, std::function<void()> action);
+    ui::Ref<CafeMng> cafe;
 };
 
 }  // namespace cafe

@@ -5,9 +5,9 @@
 #include "base/Singleton.h"
 #include "boot/BootComponents.h"
 #include "cafe/CafeComponents.h"
+#include "cafe/CafeMng.h"
 #include "cafe/CustomerMng.h"
 #include "cafe/GameState.h"
-#include "cafe/OrderMng.h"
 #include "core/EmployeeDataMng.h"
 #include "core/FriendMng.h"
 #include "core/MyFrdMng.h"
@@ -33,7 +33,6 @@ void CafeSceneTest::SetUp() {
     services::RegisterComponents();
     cafe::RegisterComponents();
     services::ServiceProviders::Reset();
-    Singleton<OrderMng>::Clear();
     Boot();
     GameState::SkipCafeHelp();
     SetRoster({});
@@ -42,7 +41,6 @@ void CafeSceneTest::SetUp() {
 void CafeSceneTest::TearDown() {
     world.reset();
     services::ServiceProviders::Reset();
-    Singleton<OrderMng>::Clear();
     GameTest::TearDown();
 }
 
@@ -59,11 +57,12 @@ void CafeSceneTest::LoadCafe() {
     // As if the player had just left the cafe: the barista has earned nothing to pay out on opening.
     Singleton<game::EmployeeDataMng>::Instance().Value().ChangeCafeCloseTime(engine::Clock::Now());
     world.reset();
-    Singleton<OrderMng>::Clear();
     world = std::make_unique<engine::World>();
     ASSERT_TRUE(world->LoadSceneNow("cafe_scene"));
     world->Step(kStep);
+    cafeMng = world->FindFirst<CafeMng>(true);
     customers = world->FindFirst<CustomerMng>(true);
+    ASSERT_NE(cafeMng, nullptr);
     ASSERT_NE(customers, nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/World.h"
 
 namespace cafe {
+class CafeMng;
 class CustomerMng;
 }
 
@@ -31,6 +32,7 @@ protected:
     static constexpr double kStep = 0.25;
 
     std::unique_ptr<engine::World> world;
+    CafeMng* cafeMng = nullptr;
     CustomerMng* customers = nullptr;
 };
 
