@@ -211,8 +211,9 @@ void CafeBot::TapBubbles() {
     for (engine::ObjectId id : ids) {
         GameObject* o = world.Resolve(id);
         cafe::Customer* c = o && !o->IsDestroying() ? o->GetComponent<cafe::Customer>() : nullptr;
-        if (c && c->bubbles[0] && c->bubbles[0]->ActiveInHierarchy())
-            if (Tap(c->bubbles[0])) ++state->bonuses;
+        GameObject* bonus = c ? c->bubbles[0].Get() : nullptr;
+        if (bonus && bonus->ActiveInHierarchy())
+            if (Tap(bonus)) ++state->bonuses;
     }
 }
 

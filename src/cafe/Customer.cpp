@@ -36,12 +36,17 @@ void ShowPicture(GameObject* holder, int child, game::MenuType menu) {
         if (auto* img = c->GetComponent<engine::Image>()) img->SetSprite(game::PathBuilder::BuildPath(menu));
 }
 
+engine::ObjectId IdOf(GameObject* o) { return o ? o->Id() : engine::ObjectId{}; }
+
 }  // namespace
 
 void Customer::Awake() {
     movement = Object().GetComponent<ui::Movement>();
     if (!movement) movement = Object().AddComponent<ui::Movement>();
-    for (int i = 0; i < 4; ++i) bubbles[i] = Object().Child(i);
+    const char* parts[] = {"Bonus", "Order1", "Order2", "Texts"};
+    for (size_t i = 0; i < bubbles.size(); ++i) bubbles[i] = IdOf(Object().Find(parts[i]));
+    const char* texts[] = {"Texts/Happy", "Texts/Berry"};
+    for (size_t i = 0; i < text.size(); ++i) text[i] = ui::Ref<engine::Text>::On(Object().Find(texts[i]));
 }
 
 void Customer::OnDestroy() {
@@ -54,8 +59,14 @@ OrderMng* Customer::Orders() const {
     return mng ? &mng->Orders() : nullptr;
 }
 
+engine::GameObject* Customer::TextObject(size_t i) const {
+    engine::Text* t = text[i].Get();
+    return t ? t->ObjectPtr() : nullptr;
+}
+
 bool Customer::OnClick(GameObject& hit) {
-    if (bubbles[0] && (&hit == bubbles[0] || bubbles[0]->IsAncestorOf(hit))) {
+    GameObject* bonus = Part(0);
+    if (bonus && (&hit == bonus || bonus->IsAncestorOf(hit))) {
         GetBonus();
         return true;
     }
@@ -89,20 +100,12 @@ float Customer::SeatExtra(FriendType t, int tableNumber) {
 }
 
 void Customer::StartComing(FriendType friendType, game::CafeType cafe, std::array<int, 3> seatOf) {
-    orderBoard = engine::World::Get().FindFirst<OrderBoard>(true);
-    if (bubbles[3])
-        for (int i = 0; i < 2; ++i)
-            if (GameObject* c = bubbles[3]->Child(i)) text[i] = c->GetComponent<engine::Text>();
     type = friendType;
     cafeType = cafe;
     table = seatOf;
     curFloor = 0;
     CuSetParent("5b");
     Object().SetLocalPosition(startPos);
-    GameObject* ancestor = &Object();
-    for (int i = 0; i < 5 && ancestor; ++i) ancestor = ancestor->Parent();
-    if (ancestor)
-        if (GameObject* counter = ancestor->Find("MyBerry")) myBerry = counter->GetComponent<ui::MyBerry>();
     if (isStop) return;
     StartRoutine(BonusRoutine());
     isBonus = false;
@@ -129,7 +132,8 @@ void Customer::OrderStart() {
     auto push = [&](const Bill& bill, int slot) {
         if (!bill.menu) return;
         orders->Push(bill);
-        if (orderBoard) orderBoard->AddOrder(bill.menu->type);
+        if (CafeMng* mng = this->cafe.Get())
+            if (OrderBoard* board = mng->Board()) board->AddOrder(bill.menu->type);
         bills[slot] = bill.menu->type;
     };
     if (orderCnt == 0) push(Bill::BuildRandomDrink(*this, cafeType), 0);
@@ -145,20 +149,20 @@ void Customer::OrderStart() {
 
 void Customer::ShowOrder() {
     if (orderCnt != 0) {
-        if (bubbles[2]) bubbles[2]->SetActive(true);
-        if (bills[0]) ShowPicture(bubbles[2], 0, *bills[0]);
-        if (bills[1]) ShowPicture(bubbles[2], 1, *bills[1]);
+        if (GameObject* b = Part(2)) b->SetActive(true);
+        if (bills[0]) ShowPicture(Part(2), 0, *bills[0]);
+        if (bills[1]) ShowPicture(Part(2), 1, *bills[1]);
     } else {
-        if (bubbles[2]) bubbles[2]->SetActive(false);
-        if (bubbles[1]) bubbles[1]->SetActive(true);
-        if (bills[0]) ShowPicture(bubbles[1], 0, *bills[0]);
+        if (GameObject* b = Part(2)) b->SetActive(false);
+        if (GameObject* b = Part(1)) b->SetActive(true);
+        if (bills[0]) ShowPicture(Part(1), 0, *bills[0]);
     }
 }
 
 void Customer::OrderGet() {
     if (orderCnt == 0) {
-        if (bubbles[1]) bubbles[1]->SetActive(false);
-        if (bubbles[2]) bubbles[2]->SetActive(false);
+        if (GameObject* b = Part(1)) b->SetActive(false);
+        if (GameObject* b = Part(2)) b->SetActive(false);
         isBonus = true;
         isWaiting = false;
         StartRoutine(Stay());
@@ -170,8 +174,8 @@ void Customer::OrderGet() {
 }
 
 void Customer::WrongOrderGet() {
-    if (bubbles[1]) bubbles[1]->SetActive(false);
-    if (bubbles[2]) bubbles[2]->SetActive(false);
+    if (GameObject* b = Part(1)) b->SetActive(false);
+    if (GameObject* b = Part(2)) b->SetActive(false);
     isWaiting = false;
     StartRoutine(Leave());
 }
@@ -205,8 +209,8 @@ engine::Routine Customer::Stay() {
 }
 
 engine::GameObject* Customer::Layer(int floor, const std::string& name) const {
-    if (floor < 0 || floor >= static_cast<int>(floors.size()) || !floors[floor]) return nullptr;
-    return floors[floor]->Find("Table/" + name);
+    GameObject* f = floor >= 0 && floor < static_cast<int>(floors.size()) ? floors[floor].Get() : nullptr;
+    return f ? f->Find("Table/" + name) : nullptr;
 }
 
 Vec2 Customer::GetTablePos() const {
@@ -225,9 +229,9 @@ void Customer::SitDown() {
     if (auto* img = Object().GetComponent<engine::Image>()) img->SetSprite(seat, std::string(game::Name(type)));
     Object().SetSize({274, 428});
     MoveY(&Object(), 186);
-    MoveY(bubbles[0], -186);
-    MoveY(text[0] ? text[0]->ObjectPtr() : nullptr, -186);
-    MoveY(text[1] ? text[1]->ObjectPtr() : nullptr, -186);
+    MoveY(Part(0), -186);
+    MoveY(TextObject(0), -186);
+    MoveY(TextObject(1), -186);
     PutOrder();
     isSeated = true;
 }
@@ -237,9 +241,9 @@ void Customer::StandUp() {
     if (auto* img = Object().GetComponent<engine::Image>()) img->SetSprite(game::PathBuilder::BuildPath(type));
     Object().SetSize({400, 800});
     MoveY(&Object(), -186);
-    MoveY(bubbles[0], 186);
-    MoveY(text[0] ? text[0]->ObjectPtr() : nullptr, 186);
-    MoveY(text[1] ? text[1]->ObjectPtr() : nullptr, 186);
+    MoveY(Part(0), 186);
+    MoveY(TextObject(0), 186);
+    MoveY(TextObject(1), 186);
     RemoveOrder();
 }
 
@@ -250,7 +254,7 @@ void Customer::PutOrder() {
         GameObject* pic = ui::MenuUI::Build(menu);
         MenuSetParent(*pic, layer);
         pic->SetLocalPosition(Vec2{base.x + dx, base.y});
-        menuImg[slot] = pic;
+        menuImg[slot] = pic->Id();
     };
     if (!bills[1]) {
         if (bills[0]) place(0, *bills[0], 0);
@@ -262,9 +266,9 @@ void Customer::PutOrder() {
 
 void Customer::RemoveOrder() {
     engine::World* world = engine::World::Current();
-    for (GameObject*& pic : menuImg) {
-        if (pic && world) world->Destroy(pic);
-        pic = nullptr;
+    for (engine::ObjectId& pic : menuImg) {
+        if (GameObject* o = pic.Get(); o && world) world->Destroy(o);
+        pic = {};
     }
 }
 
@@ -318,13 +322,14 @@ void Customer::SetOrder(GameObject& other) {
 }
 
 engine::Routine Customer::BonusRoutine() {
-    if (bubbles[0]) bubbles[0]->SetActive(false);
+    if (GameObject* b = Part(0)) b->SetActive(false);
     co_await engine::WaitSeconds(5);
     while (true) {
-        if (isBonus && bubbles[0]) {
-            bubbles[0]->SetActive(true);
+        GameObject* bonus = Part(0);
+        if (isBonus && bonus) {
+            bonus->SetActive(true);
             co_await engine::WaitSeconds(7);
-            bubbles[0]->SetActive(false);
+            if ((bonus = Part(0))) bonus->SetActive(false);
             co_await engine::WaitSeconds(5);
         } else {
             co_await engine::WaitSeconds(5);
@@ -333,7 +338,7 @@ engine::Routine Customer::BonusRoutine() {
 }
 
 void Customer::GetBonus() {
-    if (bubbles[0]) bubbles[0]->SetActive(false);
+    if (GameObject* bonus = Part(0)) bonus->SetActive(false);
     const int b = engine::Random::Range(0, 5);
     const int c = engine::Random::Range(0, 5);
     const int happiness = happinessBonus[b];
@@ -344,15 +349,15 @@ void Customer::GetBonus() {
     }
     game::Singleton<game::InventoryMng>::Instance().Value().Add(berries);
     const bool english = GameState::English();
-    if (text[0]) text[0]->SetText(english ? "+" + std::to_string(happiness) + "happiness" : "행복 +" + std::to_string(happiness));
-    if (text[1]) text[1]->SetText(english ? "+" + std::to_string(berries) + "berry" : "베리 +" + std::to_string(berries));
+    if (engine::Text* t = text[0].Get()) t->SetText(english ? "+" + std::to_string(happiness) + "happiness" : "행복 +" + std::to_string(happiness));
+    if (engine::Text* t = text[1].Get()) t->SetText(english ? "+" + std::to_string(berries) + "berry" : "베리 +" + std::to_string(berries));
     StartRoutine(WaitSeconds(2, [this] {
-        if (text[0]) text[0]->SetText("");
-        if (text[1]) text[1]->SetText("");
+        for (const ui::Ref<engine::Text>& label : text)
+            if (engine::Text* t = label.Get()) t->SetText("");
     }));
-    if (myBerry) {
-        myBerry->ShowBerry();
-        myBerry->ShowDiff(berries);
+    if (ui::MyBerry* counter = cafe.Get() ? cafe.Get()->myBerry.Get() : nullptr) {
+        counter->ShowBerry();
+        counter->ShowDiff(berries);
     }
 }
 

@@ -18,21 +18,19 @@
 namespace engine {
 class Text;
 }
-namespace ui {
-class MyBerry;
-}  // namespace ui
 
 namespace cafe {
 
 class CafeMng;
-class OrderBoard;
 class OrderMng;
 
 class Customer : public engine::ComponentOf<Customer> {
 public:
     engine::Atlas seat;
-    ui::Movement* movement = nullptr;
-    std::array<engine::GameObject*, 4> bubbles{};
+    ui::Movement* movement = nullptr;  // on this object
+    // Its template's parts: the bonus bubble "Bonus", the order bubbles for one and for two menus
+    // "Order1" and "Order2", and the bonus texts "Texts".
+    std::array<engine::ObjectId, 4> bubbles{};
     const std::array<int, 5> happinessBonus{2, 2, 3, 3, 4};
     const std::array<int, 5> berryBonus{2, 2, 3, 3, 4};
     const engine::Vec2 startPos{0, 847};
@@ -45,13 +43,13 @@ public:
     ui::Ref<CafeMng> cafe;
     game::FriendType type = game::FriendType::Bear;
     game::CafeType cafeType = game::CafeType::Cafe0;
-    std::vector<engine::GameObject*> floors;
+    std::vector<engine::ObjectId> floors;
     std::array<int, 3> table{0, 0, 0};
     std::array<std::optional<game::MenuType>, 2> bills;
-    OrderBoard* orderBoard = nullptr;
-    ui::MyBerry* myBerry = nullptr;
-    std::array<engine::Text*, 2> text{};
-    std::array<engine::GameObject*, 2> menuImg{};
+    // The bonus texts: happiness "Texts/Happy" and berries "Texts/Berry".
+    std::array<ui::Ref<engine::Text>, 2> text{};
+    // The menus on its table while it sits.
+    std::array<engine::ObjectId, 2> menuImg{};
     int orderCnt = 0;
     int curFloor = 0;
     bool isBonus = true;
@@ -106,6 +104,8 @@ private:
     void CuSetParent(const std::string& layer);
     void MenuSetParent(engine::GameObject& t, const std::string& layer);
     static void MoveY(engine::GameObject* t, float y);
+    engine::GameObject* Part(size_t i) const { return bubbles[i].Get(); }
+    engine::GameObject* TextObject(size_t i) const;
     void SetOrder(engine::GameObject& other);
     engine::Routine BonusRoutine();
     engine::Routine WaitSeconds(double sec, std::function<void()> action);

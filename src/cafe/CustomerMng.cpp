@@ -12,7 +12,7 @@
 
 namespace cafe {
 
-void CustomerMng::Init(game::CafeType type, const std::vector<engine::GameObject*>& cafeFloors) {
+void CustomerMng::Init(game::CafeType type, const std::vector<engine::ObjectId>& cafeFloors) {
     auto& settings = game::Singleton<game::SettingMng>::Instance();
     if (settings.IsLoaded() && settings.Value().IsTutorial()) return;
     floors = cafeFloors;
@@ -65,9 +65,10 @@ Customer* CustomerMng::TryArrive() {
     if (!type) return nullptr;
     for (Customer* c : Customers())
         if (c->type == *type) return nullptr;
-    if (floors.empty() || !floors[0]) return nullptr;
-    engine::GameObject* layer = floors[0]->Find("Table/5b");
-    engine::GameObject* o = world.Instantiate(customerPath + std::string(game::Name(*type)), layer ? layer : floors[0]);
+    engine::GameObject* ground = floors.empty() ? nullptr : floors[0].Get();
+    if (!ground) return nullptr;
+    engine::GameObject* layer = ground->Find("Table/5b");
+    engine::GameObject* o = world.Instantiate(customerPath + std::string(game::Name(*type)), layer ? layer : ground);
     if (!o) return nullptr;
     Customer* customer = o->GetComponent<Customer>();
     if (!customer) {

@@ -57,7 +57,7 @@ protected:
         buy = world->FindPath("MatShop/Buy")->GetComponent<MatBuy>();
         ASSERT_TRUE(shop && buy);
         shop->Load();
-        ASSERT_FALSE(shop->mats.empty());
+        ASSERT_FALSE(shop->Cells().empty());
     }
 
     std::string Announcement() const { return world->FindPath("MatShop/Shop/DiscountText")->GetComponent<engine::Text>()->GetText(); }
@@ -66,7 +66,7 @@ protected:
     // Per strip cell: whether it carries the discount badge (as a flag and as a picture).
     std::vector<bool> Badges() const {
         std::vector<bool> out;
-        for (const ui::MaterialUI* cell : shop->mats) {
+        for (const ui::MaterialUI* cell : shop->Cells()) {
             EXPECT_EQ(cell->isDis, cell->Object().Find("discount") != nullptr) << game::Name(cell->info.meta->type);
             out.push_back(cell->isDis);
         }
@@ -76,14 +76,14 @@ protected:
     std::vector<bool> ExpectedBadges(bool open) const {
         const std::vector<bool>& flags = Clock_().matShopDis;
         std::vector<bool> out;
-        for (const ui::MaterialUI* cell : shop->mats) out.push_back(open && flags[static_cast<size_t>(cell->info.meta->type)]);
+        for (const ui::MaterialUI* cell : shop->Cells()) out.push_back(open && flags[static_cast<size_t>(cell->info.meta->type)]);
         return out;
     }
 
     // Touches every strip cell and reads the unit price the buying panel offers; checks the panel shows it.
     std::vector<int> UnitPrices() {
         std::vector<int> out;
-        const std::vector<ui::MaterialUI*> cells = shop->mats;
+        const std::vector<ui::MaterialUI*> cells = shop->Cells();
         for (ui::MaterialUI* cell : cells) {
             EXPECT_TRUE(shop->OnClick(cell->Object()));
             EXPECT_TRUE(buy->Object().ActiveSelf());
@@ -96,7 +96,7 @@ protected:
     }
     std::vector<int> CataloguePrices() const {
         std::vector<int> out;
-        for (const ui::MaterialUI* cell : shop->mats) out.push_back(cell->info.meta->price);
+        for (const ui::MaterialUI* cell : shop->Cells()) out.push_back(cell->info.meta->price);
         return out;
     }
 
@@ -163,7 +163,7 @@ TEST_F(DiscountWindowTest, QuantityAndPurchaseUseTheDiscountedUnitPrice) {
     SetWindow(At(10), 2, 0.15f);
     OpenShopAt(At(11));
     ui::MaterialUI* badged = nullptr;
-    for (ui::MaterialUI* cell : shop->mats)
+    for (ui::MaterialUI* cell : shop->Cells())
         if (cell->isDis) badged = cell;
     ASSERT_NE(badged, nullptr);
     ASSERT_TRUE(shop->OnClick(badged->Object()));
@@ -224,9 +224,9 @@ TEST_F(DiscountWindowTest, AWindowThatEndedWhileTheAppWasAwayGivesWayToTheNextOn
     EXPECT_EQ(BannerShown(), t.IsDis());
     EXPECT_EQ(Badges(), ExpectedBadges(t.IsDis()));
     // The strip then stays as it is until the next window changes.
-    const engine::ObjectId cell = shop->mats.front()->Object().Id();
+    const engine::ObjectId cell = shop->Cells().front()->Object().Id();
     Run(5, 0.5);
-    EXPECT_EQ(shop->mats.front()->Object().Id(), cell);
+    EXPECT_EQ(shop->Cells().front()->Object().Id(), cell);
 }
 
 TEST_F(DiscountWindowTest, AfterTheDaysLastPossibleWindowTheNextIsDrawnForTomorrow) {
