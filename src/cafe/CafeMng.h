@@ -8,6 +8,7 @@
 #include "cafe/OrderMng.h"
 #include "content/MenuTypes.h"
 #include "engine/Component.h"
+#include "town/BackKeyScreen.h"
 #include "ui/Ref.h"
 
 namespace ui {
@@ -21,8 +22,10 @@ class CustomerMng;
 class EmployeeGet;
 class OrderBoard;
 
-class CafeMng : public engine::ComponentOf<CafeMng> {
+class CafeMng : public engine::ComponentOf<CafeMng>, public game::BackKeyScreen {
 public:
+    // "back": the back key over the cafe opens the map over it.
+    game::BackOption back = game::BackOption::MapWithout;
     // From scene data, each by default where the cafe scene has it.
     ui::Ref<ui::MyBerry> myBerry;       // "myBerry": the cafe's berry counter, "Room/MyBerry"
     ui::Ref<EmployeeGet> employeeGet;   // "employeeGet": the barista's earnings panel, "EmployeeGet"
@@ -44,6 +47,7 @@ public:
     // The kitchen's order display, which shows each order as it is placed.
     OrderBoard* Board();
 
+    game::BackOption ScreenBack() const override { return back; }
     void Configure(const engine::ComponentData& data) override;
     void Awake() override;
     void Start() override { Load(); }

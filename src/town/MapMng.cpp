@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "services/AdMng.h"
 #include "services/AnalyticsMng.h"
+#include "town/BackKeyScreen.h"
 #include "town/InputController.h"
 #include "town/ManualMng.h"
 #include "ui/MyBerry.h"
@@ -59,10 +60,8 @@ void MapMng::ToOrigin() {
     if (o) o->SetActive(true);
     Object().SetActive(false);
     if (InputController* in = Input()) {
-        const std::string name = o ? o->Name() : std::string();
-        if (name == "Cafe" || name == "Find") in->back = BackOption::MapWithout;
-        else if (name == "Parttime" || name == "Tree" || name == "Villa") in->back = BackOption::MapWithAction;
-        else in->back = BackOption::Map;
+        const BackKeyScreen* screen = o ? o->GetComponent<BackKeyScreen>() : nullptr;
+        in->back = screen ? screen->ScreenBack() : BackOption::Map;
     }
     SetAdWhere(0);
 }

@@ -3,7 +3,8 @@
 // of the town, and opens the manual in the player's language.
 //
 // The scene's main object (`origin`) is the scene's first root other than the map's own, unless
-// scene data names one.
+// scene data names one. Closing the map gives the back key the mode that object's BackKeyScreen
+// declares.
 
 #include <string>
 
