@@ -27,17 +27,6 @@ protected:
         for (auto& r : *roots) world->Adopt(std::move(r), nullptr);
         world->Step(kStep);
     }
-    bool Tap(const char* path) {
-        engine::GameObject* o = world->FindPath(path);
-        if (!o || !o->ActiveInHierarchy()) return false;
-        const engine::Vec2 at = o->WorldRect().Center();
-        engine::GameObject* hit = world->HitTest(at);
-        if (!hit || (hit != o && !o->IsAncestorOf(*hit))) return false;
-        world->PointerDown(at);
-        world->PointerUp(at);
-        world->Step(kStep);
-        return true;
-    }
     // Opens the map with the back key and closes it with its button; the key's mode afterwards.
     BackOption KeyAfterTheMap() {
         world->SetBackHeld(true);
