@@ -180,16 +180,8 @@ void MatShopBoard::RefeshWithBerry() {
 }
 
 void MatShopBoard::ShowAd() {
-    // The controller pays the re-draw through OnVideoRewarded once the video has been watched.
-    if (auto* ad = services::AdMng::Find()) {
-        ad->where = kVideoCode;
-        ad->obj = Object().Id();
-        ad->ShowRewardAd();
-    }
-}
-
-void MatShopBoard::OnVideoRewarded(int where, int) {
-    if (where == kVideoCode) RefreshWithAd();
+    if (auto* ad = services::AdMng::Find())
+        ad->ShowRewardAd(services::AdMng::kMatShopRedraw, Object().Id(), [this](int, int) { RefreshWithAd(); });
 }
 
 void MatShopBoard::RefreshWithAd() {

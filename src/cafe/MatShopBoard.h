@@ -7,7 +7,6 @@
 
 #include "engine/Atlas.h"
 #include "engine/Component.h"
-#include "services/RewardReceiver.h"
 #include "ui/Ref.h"
 
 namespace engine {
@@ -25,9 +24,8 @@ class CafeMng;
 class MatBuy;
 class MyMatsBoard;
 
-class MatShopBoard : public engine::ComponentOf<MatShopBoard>, public services::RewardReceiver {
+class MatShopBoard : public engine::ComponentOf<MatShopBoard> {
 public:
-    static constexpr int kVideoCode = 2;  // the ad controller's reward code for this shop
 
     engine::Atlas stuff{"img/cafe/matshop"};
     static inline const std::string prefabPath = "prefab/matshop/pages_shop";
@@ -67,10 +65,10 @@ public:
     void PopUpOpen();
     void PopUpClose();
     void RefeshWithBerry();
+    // Asks for a video that pays the re-draw.
     void ShowAd();
-    void RefreshWithAd();
     // The watched video's re-draw.
-    void OnVideoRewarded(int where, int berries) override;
+    void RefreshWithAd();
     void Off();
     void Close();
 

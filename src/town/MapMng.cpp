@@ -43,7 +43,7 @@ void MapMng::ToMap() {
     Object().SetActive(true);
     if (InputController* in = Input()) in->back = BackOption::Option;
     RefreshBerry();
-    SetAdWhere(-1);
+    ForgetAdRequest();
 }
 
 void MapMng::ToMapWithout() {
@@ -51,7 +51,7 @@ void MapMng::ToMapWithout() {
     services::AnalyticsMng::RecordFirstVisit(services::FirstVisit::Home);
     if (InputController* in = Input()) in->back = BackOption::Option;
     RefreshBerry();
-    SetAdWhere(-1);
+    ForgetAdRequest();
 }
 
 void MapMng::ToOrigin() {
@@ -63,13 +63,11 @@ void MapMng::ToOrigin() {
         const BackKeyScreen* screen = o ? o->GetComponent<BackKeyScreen>() : nullptr;
         in->back = screen ? screen->ScreenBack() : BackOption::Map;
     }
-    SetAdWhere(0);
 }
 
 void MapMng::Go(const std::string& scene) {
     engine::World::Get().SetTimeScale(1);
     engine::World::Get().LoadScene(scene);
-    SetAdWhere(0);
 }
 
 void MapMng::ToCafe() { Go("cafe_scene"); }
@@ -90,8 +88,8 @@ void MapMng::RefreshBerry() {
         if (auto* counter = o->GetComponent<ui::MyBerry>()) counter->ShowBerry();
 }
 
-void MapMng::SetAdWhere(int where) {
-    if (auto* ad = services::AdMng::Find()) ad->where = where;
+void MapMng::ForgetAdRequest() {
+    if (auto* ad = services::AdMng::Find()) ad->ForgetRequest();
 }
 
 void MapMng::Configure(const engine::ComponentData& data) {

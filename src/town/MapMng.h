@@ -42,8 +42,8 @@ private:
     InputController* Input() const;
     void Go(const std::string& scene);
     void RefreshBerry();
-    // Sets the reward code of the ad service, when there is one.
-    void SetAdWhere(int where);
+    // A video asked for under the map pays nothing: the screen that asked is out of sight.
+    void ForgetAdRequest();
 };
 
 }  // namespace game

@@ -15,7 +15,11 @@
 #include "core/TimeMng.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
+#include "engine/Button.h"
 #include "engine/Text.h"
+#include "platform/ads/ScriptedVideoProvider.h"
+#include "services/AdMng.h"
+#include "services/ServiceProviders.h"
 #include "ui/MaterialUI.h"
 
 namespace cafe::test {
@@ -294,6 +298,50 @@ TEST_F(DiscountWindowTest, RedrawingForTwentyBerriesNeedsTwentyBerries) {
             EXPECT_EQ(Bytes(game::SaveLoadMng::inventorySaveDir), walletFile);
             EXPECT_TRUE(world->FindPath("MatShop/NoBerry")->ActiveSelf());
         }
+    }
+}
+
+TEST_F(DiscountWindowTest, RedrawingForAVideoComesWithTheWatchedVideo) {
+    SetLanguage(true);
+    struct Row {
+        const char* name;
+        platform::ScriptedVideoProvider::Mode video;
+        bool redrawn;
+    } rows[] = {{"watched", platform::ScriptedVideoProvider::Mode::Reward, true},
+                {"skipped", platform::ScriptedVideoProvider::Mode::Close, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetWindow(At(10), 2, 0.2f);
+        Clock_().lastMatShopAdTime = DateTime{};  // no video watched for a long while
+        engine::Clock::SetFixed(At(11));
+        LoadCafe();
+        // The boot screen's ad controller, which lives across scenes.
+        auto* ad = world->CreateObject("AdMng")->AddComponent<services::AdMng>();
+        ad->rewardBasedVideo = std::make_shared<platform::ScriptedVideoProvider>(row.video);
+        ad->Init();
+        const engine::DateTime lastVideo = Clock_().lastMatShopAdTime;
+        ASSERT_TRUE(Tap("Cafe/Hud/BtnMatShop"));
+        shop = world->FindPath("MatShop/Shop")->GetComponent<MatShopBoard>();
+        ASSERT_TRUE(Tap("MatShop/Shop/Discount"));
+        auto* button = world->FindPath("MatShop/Shop/Discount/Popup/BtnYesAd")->GetComponent<engine::Button>();
+        ASSERT_TRUE(button->Interactable());
+        // The offer's buttons sit partly behind the stock board: touch the part that shows.
+        ASSERT_TRUE(Tap("MatShop/Shop/Discount/Popup/BtnYesAd", true));
+        Run(kStep);  // the video's events come on the main thread at the start of a frame
+
+        const game::TimeInfo& t = Clock_();
+        EXPECT_EQ(Badges(), ExpectedBadges(true));
+        if (row.redrawn) {
+            EXPECT_NE(t.matShopDis, EveryOther());
+            EXPECT_GT(t.lastMatShopAdTime, lastVideo);
+            EXPECT_FALSE(button->Interactable()) << "one video a while";
+        } else {
+            EXPECT_EQ(t.matShopDis, EveryOther());
+            EXPECT_EQ(t.lastMatShopAdTime, lastVideo);
+            EXPECT_TRUE(button->Interactable());
+        }
+        world.reset();
+        services::ServiceProviders::Reset();
     }
 }
 
