@@ -13,6 +13,7 @@
 #include "content/PathBuilder.h"
 #include "core/InventoryMng.h"
 #include "core/MyFrdMng.h"
+#include "engine/ComponentData.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Random.h"
@@ -21,6 +22,7 @@
 #include "ui/MenuUI.h"
 #include "ui/Movement.h"
 #include "ui/MyBerry.h"
+#include "ui/SceneField.h"
 
 namespace cafe {
 
@@ -36,17 +38,22 @@ void ShowPicture(GameObject* holder, int child, game::MenuType menu) {
         if (auto* img = c->GetComponent<engine::Image>()) img->SetSprite(game::PathBuilder::BuildPath(menu));
 }
 
-engine::ObjectId IdOf(GameObject* o) { return o ? o->Id() : engine::ObjectId{}; }
-
 }  // namespace
+
+void Customer::Configure(const engine::ComponentData& data) {
+    bubbles = {ui::IdField(data, "bonus", "Bonus"), ui::IdField(data, "order1", "Order1"), ui::IdField(data, "order2", "Order2"),
+               ui::IdField(data, "texts", "Texts")};
+    text = {ui::RefField<engine::Text>(data, "happyText", "Texts/Happy"), ui::RefField<engine::Text>(data, "berryText", "Texts/Berry")};
+}
+
+void Customer::RemapObjects(const std::function<engine::ObjectId(engine::ObjectId)>& copyOf) {
+    for (engine::ObjectId& part : bubbles) part = copyOf(part);
+    for (ui::Ref<engine::Text>& label : text) label = ui::Ref<engine::Text>(copyOf(label.Id()));
+}
 
 void Customer::Awake() {
     movement = Object().GetComponent<ui::Movement>();
     if (!movement) movement = Object().AddComponent<ui::Movement>();
-    const char* parts[] = {"Bonus", "Order1", "Order2", "Texts"};
-    for (size_t i = 0; i < bubbles.size(); ++i) bubbles[i] = IdOf(Object().Find(parts[i]));
-    const char* texts[] = {"Texts/Happy", "Texts/Berry"};
-    for (size_t i = 0; i < text.size(); ++i) text[i] = ui::Ref<engine::Text>::On(Object().Find(texts[i]));
 }
 
 void Customer::OnDestroy() {

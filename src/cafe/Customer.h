@@ -28,8 +28,9 @@ class Customer : public engine::ComponentOf<Customer> {
 public:
     engine::Atlas seat;
     ui::Movement* movement = nullptr;  // on this object
-    // Its template's parts: the bonus bubble "Bonus", the order bubbles for one and for two menus
-    // "Order1" and "Order2", and the bonus texts "Texts".
+    // Its template's parts, from scene data, each by default where the friend templates have it:
+    // the bonus bubble ("bonus", "Bonus"), the order bubbles for one and for two menus ("order1",
+    // "Order1"; "order2", "Order2") and the bonus texts ("texts", "Texts").
     std::array<engine::ObjectId, 4> bubbles{};
     const std::array<int, 5> happinessBonus{2, 2, 3, 3, 4};
     const std::array<int, 5> berryBonus{2, 2, 3, 3, 4};
@@ -46,7 +47,8 @@ public:
     std::vector<engine::ObjectId> floors;
     std::array<int, 3> table{0, 0, 0};
     std::array<std::optional<game::MenuType>, 2> bills;
-    // The bonus texts: happiness "Texts/Happy" and berries "Texts/Berry".
+    // The bonus texts, from scene data: happiness ("happyText", "Texts/Happy") and berries
+    // ("berryText", "Texts/Berry").
     std::array<ui::Ref<engine::Text>, 2> text{};
     // The menus on its table while it sits.
     std::array<engine::ObjectId, 2> menuImg{};
@@ -60,9 +62,12 @@ public:
     bool isWaiting = false;
 
     Customer() = default;
+    // A copy is a newcomer of the same kind, with the copy's own parts.
     Customer(const Customer& o)
-        : engine::ComponentOf<Customer>(o), seat(o.seat), type(o.type), cafeType(o.cafeType) {}
+        : engine::ComponentOf<Customer>(o), seat(o.seat), bubbles(o.bubbles), type(o.type), cafeType(o.cafeType), text(o.text) {}
 
+    void Configure(const engine::ComponentData& data) override;
+    void RemapObjects(const std::function<engine::ObjectId(engine::ObjectId)>& copyOf) override;
     void Awake() override;
     void OnDestroy() override;
     bool OnClick(engine::GameObject& hit) override;

@@ -14,6 +14,8 @@ public:
     Ref() = default;
     // The component's object; null refers to nothing.
     Ref(T* component) : id(component ? component->Object().Id() : engine::ObjectId{}) {}
+    // The T on the object `object` names.
+    explicit Ref(engine::ObjectId object) : id(object) {}
     // The T on `object` (its first), if it has one.
     static Ref On(engine::GameObject* object) { return Ref(object ? object->GetComponent<T>() : nullptr); }
 

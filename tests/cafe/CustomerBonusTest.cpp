@@ -68,5 +68,24 @@ TEST_F(CafeSceneTest, ABonusShowsOnTheCafesCounterWhereverTheSceneHasIt) {
     }
 }
 
+// A copy of a customer works its own bubbles and texts, not the original's.
+TEST_F(CafeSceneTest, ACopiedCustomerHoldsItsOwnParts) {
+    SetRoster({FriendType::Bear});
+    LoadCafe();
+    Customer* original = customers->TryArrive();
+    ASSERT_NE(original, nullptr);
+    engine::GameObject* copy = world->Instantiate(original->Object(), original->Object().Parent());
+    ASSERT_NE(copy, nullptr);
+    auto* c = copy->GetComponent<Customer>();
+    ASSERT_NE(c, nullptr);
+    const char* parts[] = {"Bonus", "Order1", "Order2", "Texts"};
+    for (size_t i = 0; i < c->bubbles.size(); ++i) {
+        ASSERT_NE(copy->Find(parts[i]), nullptr) << parts[i];
+        EXPECT_EQ(c->bubbles[i].Get(), copy->Find(parts[i])) << parts[i];
+    }
+    EXPECT_EQ(c->text[0].Get(), copy->Find("Texts/Happy")->GetComponent<engine::Text>());
+    EXPECT_EQ(c->text[1].Get(), copy->Find("Texts/Berry")->GetComponent<engine::Text>());
+}
+
 }  // namespace
 }  // namespace cafe::test
