@@ -122,13 +122,12 @@ void Customer::StartComing(FriendType friendType, game::CafeType cafe, std::arra
 ui::Movement::Arrival Customer::Walk(Vec2 dest) { return movement->MoveTo(dest, CalSpeed(Object().LocalPosition(), dest)); }
 
 engine::Routine Customer::ComeIn() {
-    // The queue may grow or shrink on the way: then the end of the queue is somewhere else.
-    int waiting = 0;
-    do {
-        if (!Orders()) co_return;
+    // To the end of the queue; when the queue grew or shrank on the way, on to its new end.
+    int waiting = -1;
+    while (Orders() && Orders()->CountWaiter() != waiting) {
         waiting = Orders()->CountWaiter();
         co_await Walk({orderPos.x, orderPos.y + 150.0f * waiting});
-    } while (!Orders() || Orders()->CountWaiter() != waiting);
+    }
     OrderStart();
 }
 
