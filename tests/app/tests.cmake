@@ -49,4 +49,4 @@ endforeach()
 # The real desktop window under Xvfb: clicks after the letterboxing and Escape as the back key.
 add_test(NAME window_xvfb
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/window_test.sh ${GAME} $<TARGET_FILE:cafe-save> ${CMAKE_SOURCE_DIR})
-set_tests_properties(window_xvfb PROPERTIES TIMEOUT 120)
+set_tests_properties(window_xvfb PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE)

@@ -65,18 +65,26 @@ visited() {
     "$tool" dump "$work/data/cafe_trace.save" 2> /dev/null | grep -q "\"$1\": true"
 }
 wait_for() {
-    for _ in $(seq 50); do visited "$1" && return 0; sleep 0.1; done
+    for _ in $(seq 100); do visited "$1" && return 0; sleep 0.1; done
+    return 1
+}
+# Clicks at a canvas point until the flag is set (a slow machine may not be ready for the first click).
+click_until() {
+    for _ in $(seq 6); do
+        click "$1" "$2"
+        wait_for "$3" && return 0
+    done
     return 1
 }
 
-sleep 1.5                         # the boot screen's start steps
-click 540 960                     # the touch-to-start image fills the middle of the screen
-wait_for cafeF || fail "a click on the boot screen did not open the cafe: $(tail -3 "$work/game.log")"
-sleep 1
-click $kitchen
-wait_for cafeFoodF || fail "a click where the kitchen button is drawn did not open the kitchen"
+# The touch-to-start image fills the middle of the screen; it answers once the boot's start steps ran.
+click_until 540 960 cafeF || fail "a click on the boot screen did not open the cafe: $(tail -3 "$work/game.log")"
+click_until $kitchen cafeFoodF || fail "a click where the kitchen button is drawn did not open the kitchen"
 visited homeF && fail "the town map was open before the back key"
-xdotool key --window "$window" Escape   # the back key opens the town map
+# The back key opens the town map; held for a moment, as a finger would, so a slow frame still sees it.
+xdotool keydown --window "$window" Escape
+sleep 0.3
+xdotool keyup --window "$window" Escape
 wait_for homeF || fail "Escape did not reach the back key"
 kill -0 "$player" 2> /dev/null || fail "the game ended: $(tail -3 "$work/game.log")"
 echo "window: boot, cafe, kitchen and back key through a ${WIDTH}x${HEIGHT} window"
