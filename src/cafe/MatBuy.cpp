@@ -49,16 +49,37 @@ int MatBuy::StepDown10(int n) {
     return n + 90;
 }
 
+namespace {
+
+// An hour of the day on a 12-hour clock: 13 is 1, 12 stays 12.
+int Hour12(int hour) { return hour > 12 ? hour - 12 : hour; }
+
+}  // namespace
+
 std::string MatBuy::DisText(const std::array<int, 5>& d, bool english) {
+    // The window's start and end hours of the day; the description gives both on the start's half-day.
+    const int start = d[2] + 12 * d[1];
+    const int end = d[3] + 12 * d[1];
+    const bool startPm = start >= 12;
+    const bool endPm = end >= 12;
     std::string s;
     if (english) {
+        const auto half = [](bool pm) { return pm ? "PM" : "AM"; };
         if (d[0] == 1) s += "Tomorrow\n";
-        s += std::to_string(d[2]) + "~" + std::to_string(d[3]) + (d[1] == 1 ? "PM\n" : "AM\n");
+        s += std::to_string(Hour12(start));
+        if (startPm != endPm) s += half(startPm);
+        s += "~" + std::to_string(Hour12(end)) + half(endPm) + "\n";
         s += std::to_string(d[4]) + "%\ndiscount";
     } else {
+        const auto half = [](bool pm) { return pm ? "오후" : "오전"; };
         if (d[0] == 1) s += "내일 ";
-        s += d[1] == 1 ? "오후\n" : "오전\n";
-        s += std::to_string(d[2]) + "시~" + std::to_string(d[3]) + "시\n랜덤 재료\n" + std::to_string(d[4]) + "% 할인";
+        if (startPm == endPm) {
+            s += std::string(half(startPm)) + "\n" + std::to_string(Hour12(start)) + "시~" + std::to_string(Hour12(end)) + "시\n";
+        } else {
+            s += std::string(half(startPm)) + " " + std::to_string(Hour12(start)) + "시~\n" + half(endPm) + " " +
+                 std::to_string(Hour12(end)) + "시\n";
+        }
+        s += "랜덤 재료\n" + std::to_string(d[4]) + "% 할인";
     }
     return s;
 }

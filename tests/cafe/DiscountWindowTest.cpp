@@ -121,14 +121,14 @@ struct WindowRow {
 
 TEST_F(DiscountWindowTest, TheShopShowsTheWindowAndPricesByTheClock) {
     const WindowRow rows[] = {
-        {"before the window", At(10), 2, 0.2f, At(9), true, false, "10~12AM\n20%\ndiscount"},
-        {"at its very start it is not open yet", At(10), 2, 0.2f, At(10), true, false, "10~12AM\n20%\ndiscount"},
-        {"a second after it opens", At(10), 2, 0.2f, At(10, 0, 1), true, true, "10~12AM\n20%\ndiscount"},
-        {"inside it", At(10), 2, 0.2f, At(11, 30), true, true, "10~12AM\n20%\ndiscount"},
-        {"at its very end it is closed and still announced", At(10), 2, 0.2f, At(12), true, false, "10~12AM\n20%\ndiscount"},
-        {"inside it, in Korean", At(10), 2, 0.2f, At(11, 30), false, true, "오전\n10시~12시\n랜덤 재료\n20% 할인"},
-        {"a morning window that ends after noon reads on the morning clock", At(10), 3, 0.15f, At(12, 30), true, true,
-         "10~13AM\n15%\ndiscount"},
+        {"before the window", At(10), 2, 0.2f, At(9), true, false, "10AM~12PM\n20%\ndiscount"},
+        {"at its very start it is not open yet", At(10), 2, 0.2f, At(10), true, false, "10AM~12PM\n20%\ndiscount"},
+        {"a second after it opens", At(10), 2, 0.2f, At(10, 0, 1), true, true, "10AM~12PM\n20%\ndiscount"},
+        {"inside it", At(10), 2, 0.2f, At(11, 30), true, true, "10AM~12PM\n20%\ndiscount"},
+        {"at its very end it is closed and still announced", At(10), 2, 0.2f, At(12), true, false, "10AM~12PM\n20%\ndiscount"},
+        {"inside it, in Korean", At(10), 2, 0.2f, At(11, 30), false, true, "오전 10시~\n오후 12시\n랜덤 재료\n20% 할인"},
+        {"a morning window that ends after noon reads each end on its own half-day", At(10), 3, 0.15f, At(12, 30), true, true,
+         "10AM~1PM\n15%\ndiscount"},
         {"an afternoon window", At(17), 2, 0.1f, At(18), true, true, "5~7PM\n10%\ndiscount"},
         {"an afternoon window, in Korean", At(17), 2, 0.1f, At(16, 59), false, false, "오후\n5시~7시\n랜덤 재료\n10% 할인"},
         {"tomorrow's window, before midnight", At(13, 0, 0, 24), 1, 0.15f, At(23, 30), true, false, "Tomorrow\n1~2PM\n15%\ndiscount"},

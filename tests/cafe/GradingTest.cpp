@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <utility>
 
 #include "cafe/MakeBoard.h"
@@ -59,11 +61,25 @@ TEST(MaterialPrice, QuantityButtonsWrapTensAndUnits) {
         }
 }
 
-TEST(DiscountWindow, AnnouncementInBothLanguages) {
-    EXPECT_EQ(MatBuy::DisText({0, 0, 10, 13, 15}, true), "10~13AM\n15%\ndiscount");
-    EXPECT_EQ(MatBuy::DisText({1, 1, 5, 6, 20}, true), "Tomorrow\n5~6PM\n20%\ndiscount");
-    EXPECT_EQ(MatBuy::DisText({0, 1, 5, 8, 10}, false), "오후\n5시~8시\n랜덤 재료\n10% 할인");
-    EXPECT_EQ(MatBuy::DisText({1, 0, 10, 11, 15}, false), "내일 오전\n10시~11시\n랜덤 재료\n15% 할인");
+TEST(DiscountWindow, AnnouncementReadsTheTrueTimesInBothLanguages) {
+    struct Row {
+        std::array<int, 5> window;  // tomorrow, afternoon start, start and end on the start's half-day, percent
+        const char* english;
+        const char* korean;
+    };
+    const Row rows[] = {
+        {{0, 0, 10, 11, 15}, "10~11AM\n15%\ndiscount", "오전\n10시~11시\n랜덤 재료\n15% 할인"},
+        {{1, 1, 5, 6, 20}, "Tomorrow\n5~6PM\n20%\ndiscount", "내일 오후\n5시~6시\n랜덤 재료\n20% 할인"},
+        // Windows that cross noon: each end on its own half-day.
+        {{0, 0, 10, 13, 15}, "10AM~1PM\n15%\ndiscount", "오전 10시~\n오후 1시\n랜덤 재료\n15% 할인"},
+        {{0, 0, 10, 12, 10}, "10AM~12PM\n10%\ndiscount", "오전 10시~\n오후 12시\n랜덤 재료\n10% 할인"},
+        {{1, 0, 12, 14, 10}, "Tomorrow\n12~2PM\n10%\ndiscount", "내일 오후\n12시~2시\n랜덤 재료\n10% 할인"},
+        {{0, 1, 7, 10, 20}, "7~10PM\n20%\ndiscount", "오후\n7시~10시\n랜덤 재료\n20% 할인"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(MatBuy::DisText(row.window, true), row.english);
+        EXPECT_EQ(MatBuy::DisText(row.window, false), row.korean);
+    }
 }
 
 }  // namespace
