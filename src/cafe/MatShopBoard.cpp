@@ -42,8 +42,8 @@ void MatShopBoard::Configure(const engine::ComponentData& data) {
     noBerry = ui::IdField(data, "noBerry", "../NoBerry");
     content = ui::IdField(data, "content", "Strip/Content");
     discount = ui::IdField(data, "discount", "Discount");
-    popup = ui::IdField(data, "popup", "Discount/Popup");
-    btnYesAd = ui::RefField<engine::Button>(data, "btnYesAd", "Discount/Popup/BtnYesAd");
+    popup = ui::IdField(data, "popup", "../Popup");
+    btnYesAd = ui::RefField<engine::Button>(data, "btnYesAd", "../Popup/BtnYesAd");
     discountText = ui::RefField<engine::Text>(data, "discountText", "DiscountText");
 }
 

@@ -39,8 +39,8 @@ public:
     engine::ObjectId noBerry;            // "noBerry": the notice that berries are short, "../NoBerry"
     engine::ObjectId content;            // "content": the strip's content, "Strip/Content"
     engine::ObjectId discount;           // "discount": the discount banner, "Discount"
-    engine::ObjectId popup;              // "popup": the re-draw offer, "Discount/Popup"
-    ui::Ref<engine::Button> btnYesAd;    // "btnYesAd": the re-draw for a video, "Discount/Popup/BtnYesAd"
+    engine::ObjectId popup;              // "popup": the re-draw offer, "../Popup", drawn over the stock strip
+    ui::Ref<engine::Button> btnYesAd;    // "btnYesAd": the re-draw for a video, "../Popup/BtnYesAd"
     ui::Ref<engine::Text> discountText;  // "discountText": the window's announcement, "DiscountText"
     // The mark on the touched cell.
     engine::ObjectId check;

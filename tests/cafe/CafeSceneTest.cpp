@@ -66,23 +66,12 @@ void CafeSceneTest::LoadCafe() {
     ASSERT_NE(customers, nullptr);
 }
 
-bool CafeSceneTest::Tap(const std::string& path, bool anyVisiblePart) {
+bool CafeSceneTest::Tap(const std::string& path) {
     engine::GameObject* o = world->FindPath(path);
     if (!o || !o->ActiveInHierarchy()) return false;
-    auto reaches = [&](engine::Vec2 p) {
-        engine::GameObject* hit = world->HitTest(p);
-        return hit && (hit == o || o->IsAncestorOf(*hit));
-    };
-    const engine::Rect r = o->WorldRect();
-    engine::Vec2 at = r.Center();
-    if (!reaches(at)) {
-        if (!anyVisiblePart) return false;
-        bool found = false;
-        for (float y = r.y; y <= r.y + r.h && !found; y += 10)
-            for (float x = r.x; x <= r.x + r.w && !found; x += 10)
-                if (reaches({x, y})) at = {x, y}, found = true;
-        if (!found) return false;
-    }
+    const engine::Vec2 at = o->WorldRect().Center();
+    engine::GameObject* hit = world->HitTest(at);
+    if (!hit || (hit != o && !o->IsAncestorOf(*hit))) return false;
     world->PointerDown(at);
     world->PointerUp(at);
     Run(kStep);

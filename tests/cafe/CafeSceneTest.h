@@ -30,9 +30,8 @@ protected:
     // Runs the game for `seconds` in frames of `step`, the device clock moving with the frames.
     void Run(double seconds, double step = kStep);
     // Presses and releases the centre of the object at `path`, as a finger does, and runs a frame;
-    // false when it is hidden or something else is in front of it. With `anyVisiblePart`, the first
-    // point of it (on a 10-pixel grid) where nothing else is in front.
-    bool Tap(const std::string& path, bool anyVisiblePart = false);
+    // false when it is hidden or something else is in front of it.
+    bool Tap(const std::string& path);
 
     static constexpr double kStep = 0.25;
 

@@ -288,7 +288,7 @@ TEST_F(DiscountWindowTest, RedrawingForTwentyBerriesNeedsTwentyBerries) {
             EXPECT_EQ(berryShown, std::to_string(row.berry - 20));
             EXPECT_NE(t.matShopDis, EveryOther());
             EXPECT_FALSE(world->FindPath("MatShop/NoBerry")->ActiveSelf());
-            EXPECT_FALSE(world->FindPath("MatShop/Shop/Discount/Popup")->ActiveSelf());
+            EXPECT_FALSE(world->FindPath("MatShop/Popup")->ActiveSelf());
         } else {
             EXPECT_EQ(Singleton<game::InventoryMng>::Instance().Value().Berry(), row.berry);
             EXPECT_EQ(berryShown, std::to_string(row.berry));
@@ -323,10 +323,10 @@ TEST_F(DiscountWindowTest, RedrawingForAVideoComesWithTheWatchedVideo) {
         ASSERT_TRUE(Tap("Cafe/Hud/BtnMatShop"));
         shop = world->FindPath("MatShop/Shop")->GetComponent<MatShopBoard>();
         ASSERT_TRUE(Tap("MatShop/Shop/Discount"));
-        auto* button = world->FindPath("MatShop/Shop/Discount/Popup/BtnYesAd")->GetComponent<engine::Button>();
+        auto* button = world->FindPath("MatShop/Popup/BtnYesAd")->GetComponent<engine::Button>();
         ASSERT_TRUE(button->Interactable());
-        // The offer's buttons sit partly behind the stock board: touch the part that shows.
-        ASSERT_TRUE(Tap("MatShop/Shop/Discount/Popup/BtnYesAd", true));
+        // The offer is drawn over the stock strip: its button takes a touch at its centre.
+        ASSERT_TRUE(Tap("MatShop/Popup/BtnYesAd"));
         Run(kStep);  // the video's events come on the main thread at the start of a frame
 
         const game::TimeInfo& t = Clock_();
