@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
-
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <utility>
 
 #include "cafe/MakeBoard.h"
@@ -79,6 +81,29 @@ TEST(DiscountWindow, AnnouncementReadsTheTrueTimesInBothLanguages) {
     for (const Row& row : rows) {
         EXPECT_EQ(MatBuy::DisText(row.window, true), row.english);
         EXPECT_EQ(MatBuy::DisText(row.window, false), row.korean);
+    }
+}
+
+// The order card's mark for each grade reads as players read it: a circle for a perfect bowl, a
+// triangle for one fault, a cross for a wrong one.
+TEST(GradeMark, EachGradeShowsTheShapePlayersReadForIt) {
+    struct Row {
+        int grade;
+        const char* shape;  // what the picture draws
+        const char* notShape;
+    };
+    const Row rows[] = {
+        {2, "<circle", "M36,36 L164,164"},
+        {1, "<path", "<circle"},
+        {0, "M36,36 L164,164", "<circle"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.grade);
+        std::ifstream in(std::string(BERRY_ASSETS_DIR) + "/img/cafe/order/" + std::to_string(row.grade) + ".svg");
+        const std::string svg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(svg.empty());
+        EXPECT_NE(svg.find(row.shape), std::string::npos);
+        EXPECT_EQ(svg.find(row.notShape), std::string::npos);
     }
 }
 

@@ -526,8 +526,10 @@ def order_card():
 
 
 def grade(n):
+    """The mark on the order card: 2 a perfect bowl (a circle), 1 one fault (a triangle), 0 wrong (a cross),
+    as players of both languages read them."""
     sv = S.Svg(200, 200)
-    if n == 0:
+    if n == 2:
         sv.add(circle(100, 100, 80, "none", P.BERRY, 26), circle(100, 100, 93, "none", INK, 4), circle(100, 100, 67, "none", INK, 4))
     elif n == 1:
         pts = [(100, 20), (184, 170), (16, 170)]
