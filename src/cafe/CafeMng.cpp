@@ -14,7 +14,9 @@
 #include "engine/Clock.h"
 #include "engine/ComponentData.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 #include "services/AnalyticsMng.h"
 #include "ui/MyBerry.h"
@@ -55,6 +57,14 @@ void CafeMng::Configure(const engine::ComponentData& data) {
     cafemainTuto = ui::IdField(data, "cafemainTuto", "CafemainTuto");
     tutorial = ui::IdField(data, "tutorial", "Tutorial");
     if (data.Has("orderBoard")) orderBoard = ui::Ref<OrderBoard>::On(data.Object("orderBoard"));
+    floorButtons.clear();
+    if (data.Has("floorButtons")) {
+        for (engine::GameObject* o : data.Objects("floorButtons")) floorButtons.push_back(o ? o->Id() : engine::ObjectId{});
+    } else {
+        for (const char* path : {"Hud/BtnFloor0", "Hud/BtnFloor1", "Hud/BtnFloor2"})
+            if (engine::GameObject* o = Object().Find(path)) floorButtons.push_back(o->Id());
+    }
+    floorNotice = ui::IdField(data, "floorNotice", "Hud/FloorNotice");
 }
 
 void CafeMng::Awake() {
@@ -101,6 +111,8 @@ void CafeMng::UpdateCafeGO(game::CafeType cafeType) {
     // Another cafe opens with nobody waiting.
     orders.Init();
     chosen->Init();
+    shownFloor = 0;  // a cafe opens on its ground floor
+    ShowFloorButtons();
     if (customers) {
         std::vector<engine::ObjectId> floors;
         for (engine::GameObject* f : chosen->floors) floors.push_back(f ? f->Id() : engine::ObjectId{});
@@ -123,10 +135,44 @@ void CafeMng::OnClickUpgrade() {
         if (cafe->Upgrade()) store.Save();
     }
     if (CafeGO* in = curCafe.Get()) in->UpdateRooms();
+    ShowFloorButtons();
+}
+
+bool CafeMng::FloorOpen(int i) const {
+    if (i == 0) return true;
+    CafeGO* in = curCafe.Get();
+    if (!in || i < 0) return false;
+    auto cafe = Singleton<game::StoreMng>::Instance().Value().Get(in->type);
+    return cafe && cafe->upgrade.Count() >= i;
 }
 
 void CafeMng::ChangeRoom(int i) {
-    if (CafeGO* in = curCafe.Get()) in->ChangeRoomTo(i);
+    CafeGO* in = curCafe.Get();
+    if (!in || i < 0 || i >= static_cast<int>(in->floors.size())) return;
+    if (!FloorOpen(i)) {
+        if (engine::GameObject* notice = floorNotice.Get()) {
+            notice->SetActive(true);  // first: showing it labels it in the player's language
+            const std::string floor = std::to_string(i + 1);
+            engine::GameObject* label = notice->Find("Text");
+            if (auto* text = label ? label->GetComponent<engine::Text>() : nullptr)
+                text->SetText(GameState::English() ? floor + "F isn't built yet.\nA cafe upgrade builds it."
+                                                   : floor + "층은 아직 지어지지 않았어요.\n카페를 넓히면 생겨요.");
+        }
+        return;
+    }
+    in->ChangeRoomTo(i);
+    shownFloor = i;
+    ShowFloorButtons();
+}
+
+void CafeMng::ShowFloorButtons() {
+    for (size_t i = 0; i < floorButtons.size(); ++i) {
+        engine::GameObject* button = floorButtons[i].Get();
+        auto* image = button ? button->GetComponent<engine::Image>() : nullptr;
+        if (!image) continue;
+        const int floor = static_cast<int>(i);
+        image->SetSprite(!FloorOpen(floor) ? "img/ui/btn_plain_off" : floor == shownFloor ? "img/ui/tab_on" : "img/ui/tab");
+    }
 }
 
 void CafeMng::ShowBerry() {

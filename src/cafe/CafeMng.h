@@ -32,6 +32,8 @@ public:
     engine::ObjectId cafemainTuto;      // "cafemainTuto": the cafe's first help panel, "CafemainTuto"
     engine::ObjectId tutorial;          // "tutorial": the first-play tutorial, "Tutorial"
     ui::Ref<OrderBoard> orderBoard;     // "orderBoard": the kitchen's order display, else the scene's
+    std::vector<engine::ObjectId> floorButtons;  // "floorButtons": 1F to 3F, "Hud/BtnFloor0" ...
+    engine::ObjectId floorNotice;       // "floorNotice": says a floor is not built yet, "Hud/FloorNotice"
     // The cafes below this object, and the one in use.
     std::vector<ui::Ref<CafeGO>> cafeGos;
     ui::Ref<CafeGO> curCafe;
@@ -61,15 +63,20 @@ public:
     void UpdateCafeGO(game::CafeType cafeType);
     void CheckGet();
     void OnClickUpgrade();
-    // Scene controls: show floor 0, 1 or 2 of the cafe in use.
+    // Scene controls: show floor 0, 1 or 2 of the cafe in use; a floor not built yet only says so.
     void ChangeRoom(int i);
+    // Whether floor i of the cafe in use is built: floor 0 always, floor n after n upgrades.
+    bool FloorOpen(int i) const;
     // Shows the cafe's berry count again (after a panel that paid or charged berries closes).
     void ShowBerry();
 
 private:
     void SaveCloseTime();
+    // Each floor button shows its floor as shown, open or not built yet.
+    void ShowFloorButtons();
     OrderMng orders;
     bool loaded = false;
+    int shownFloor = 0;
 };
 
 }  // namespace cafe
