@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iostream>
 #include <map>
 #include <random>
 #include <set>
@@ -39,6 +38,7 @@ namespace {
 constexpr double kWrongRate = 0.1;   // share of orders the bot spoils on purpose
 constexpr double kStuckSeconds = 8;  // a walking customer that has not moved for this long is stuck
 constexpr double kSeatedLimit = 62;  // seconds at a table before a customer counts as stuck
+constexpr double kNoServiceLimit = 180;  // seconds customers may wait with none served before the bot counts as stuck
 constexpr int kBuyCount = 10;
 
 // The open cafe's order queue; empty when no cafe scene is open.
@@ -63,6 +63,8 @@ struct CafeBot::State {
     double nextSaveCheck = 60;
     double nextFloorSwitch = 20;
     int frontFloor = 0;
+    double lastProgress = 0;  // when a waiting customer was last served or sent away, or nobody waited
+    int handledBefore = 0;
     int served = 0, upset = 0, submitted = 0, bonuses = 0, purchases = 0;
     int64_t earned = 0, spent = 0;
     int lastBerry = 0;
@@ -170,6 +172,14 @@ void CafeBot::Check() {
         }
     }
     std::erase_if(state->customers, [&](const auto& e) { return !alive.count(e.first); });
+    // A player serves the queue: customers who wait for minutes with nothing served mean the bot is stuck.
+    const int handled = state->served + state->upset;
+    if (orders.Count() == 0 || handled != state->handledBefore) state->lastProgress = state->time;
+    state->handledBefore = handled;
+    if (state->time - state->lastProgress > kNoServiceLimit) {
+        Fail("customers have waited " + std::to_string(static_cast<int>(kNoServiceLimit)) + " s and none was served");
+        state->lastProgress = state->time;
+    }
     if (state->time >= state->nextSaveCheck) {
         CheckSaves();
         state->nextSaveCheck = state->time + 60;
@@ -318,16 +328,38 @@ void CafeBot::ServeHead() {
     Wait(0.7);
 }
 
+bool CafeBot::DismissPanels() {
+    // The barista's earnings: read them (a tap on the picture shows the text), then OK.
+    if (GameObject* panel = world.FindPath("Cafe/EmployeeGet"); panel && panel->ActiveInHierarchy()) {
+        if (GameObject* picture = panel->Find("Image"); picture && picture->ActiveInHierarchy()) Tap(picture);
+        Tap(panel->Find("BtnOk"));
+        return true;
+    }
+    // A notice goes at a touch once its guard second is over.
+    if (GameObject* notice = world.FindPath("Cafe/Hud/FloorNotice"); notice && notice->ActiveInHierarchy()) {
+        Wait(1);
+        return Tap(notice);
+    }
+    return false;
+}
+
 void CafeBot::Act() {
+    if (DismissPanels()) return;
     GameObject* kitchen = world.FindPath("Kitchen");
     const bool open = kitchen && kitchen->ActiveSelf();
     const bool orders = Orders(world).Count() > 0;
     if (!open) {
         TapBubbles();
         if (state->time >= state->nextFloorSwitch) {
-            state->frontFloor = (state->frontFloor + 1) % 3;
-            Tap(world.FindPath("Cafe/Hud/BtnFloor" + std::to_string(state->frontFloor)));
+            // The next floor that is built; now and then a player also tries one that is not.
+            const cafe::CafeMng* cafe = world.FindFirst<cafe::CafeMng>(false);
+            int next = (state->frontFloor + 1) % 3;
+            const bool tryLocked = state->random() % 10 == 0;
+            while (next != 0 && cafe && !cafe->FloorOpen(next) && !tryLocked) next = (next + 1) % 3;
+            if (!cafe || cafe->FloorOpen(next)) state->frontFloor = next;
+            Tap(world.FindPath("Cafe/Hud/BtnFloor" + std::to_string(next)));
             state->nextFloorSwitch = state->time + 6;
+            return;  // a notice it brings up is closed before anything else
         }
         if (orders) Tap(world.FindPath("Cafe/Hud/BtnKitchen"));
         return;

@@ -33,6 +33,8 @@ private:
     bool Tap(engine::GameObject* target);
     void Wait(double seconds);
     void Act();
+    // Closes what a player closes before playing on (the barista's earnings, a notice); true if it did.
+    bool DismissPanels();
     void ServeHead();
     bool BuyMaterial(const std::string& material);
     void TapBubbles();

@@ -11,7 +11,13 @@ add_test(NAME cafe_bot_120
          COMMAND ${FRESH} ${CAFE_RUN}/bot -- $<TARGET_FILE:berrycafe> --headless --bot cafe --minutes 120 --seed 1 --lang ko --data ${CAFE_RUN}/bot
                  --clock 2026-12-23T10:00:00
          WORKING_DIRECTORY ${CAFE_RUN})
-set_tests_properties(cafe_serve_one cafe_bot_120 PROPERTIES TIMEOUT 300)
+# The same bot on a save whose cafe closed six hours ago: it reads and closes the barista's earnings as a
+# player would, then serves.
+add_test(NAME cafe_bot_payout
+         COMMAND ${FRESH} ${CAFE_RUN}/bot_payout -- bash -c
+                 "$<TARGET_FILE:cafe-save> write ${CAFE_RUN}/bot_payout/cafe_employee.save < ${CAFE_DATA}/payout_employee.json && $<TARGET_FILE:berrycafe> --headless --bot cafe --minutes 120 --seed 1 --lang ko --data ${CAFE_RUN}/bot_payout --clock 2026-12-23T10:00:00 | tee /dev/stderr | grep -Eq 'customers served: [1-9]'"
+         WORKING_DIRECTORY ${CAFE_RUN})
+set_tests_properties(cafe_serve_one cafe_bot_120 cafe_bot_payout PROPERTIES TIMEOUT 300)
 add_test(NAME cafe_map_settings
          COMMAND ${FRESH} ${CAFE_RUN}/map_settings -- $<TARGET_FILE:berrycafe> --headless --bot cafe --data ${CAFE_RUN}/map_settings
                  --clock 2026-12-23T18:00:00 --seed 7 --lang ko --script ${CAFE_DATA}/map_settings.txt
