@@ -1,12 +1,15 @@
 #pragma once
 // The eight save files in the app's data folder: which file holds which record, and writing and reading
 // them whole. Writing is atomic (a crash mid-write leaves the previous file whole). A file that cannot be
-// read is never deleted: it is kept beside the new one as NAME.bad, and its manager starts over.
+// read is never deleted: a damaged one is kept beside the new one as NAME.bad, and its manager starts over;
+// one that exists but cannot be opened or read (permission, I/O error, not a regular file) is not damaged:
+// it stays where it is, is never written over during the run, and is listed for the player.
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/EmployeeData.h"
 #include "core/Inventory.h"
@@ -36,6 +39,16 @@ public:
     // alone (its manager starts from its first-start record for this run).
     static void SetCodec(std::shared_ptr<const RecordCodec> codec);
     static const RecordCodec* Codec();
+
+    // A save file that exists but could not be opened or read, and why ("cannot open: Permission denied").
+    struct UnreadableFile {
+        std::string path;
+        std::string reason;
+    };
+    // Those met by the loads so far; their records run from first-start values without being written.
+    static const std::vector<UnreadableFile>& UnreadableFiles();
+    // Forgets them, so their files may be written again (a new data folder, tests).
+    static void ForgetUnreadable();
 
     // The data folder followed directly by the file name.
     static std::string PathOf(std::string_view saveDir);

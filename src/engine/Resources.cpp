@@ -10,10 +10,14 @@
 #include <unordered_map>
 
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
+
+// Scenes, templates and stories are tens of kilobytes; a file this large is not one of ours.
+constexpr std::size_t MaxTextBytes = 16u * 1024 * 1024;
 
 fs::path& RootSlot() {
     static fs::path root = "assets";
@@ -79,8 +83,9 @@ std::optional<Vec2> PngSize(const fs::path& file) {
 }
 
 std::optional<Vec2> JpegSize(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    RegularFile::Result read = RegularFile::Read(file, MaxTextBytes);
+    if (!read) return {};
+    const std::string& data = read.bytes;
     const auto* p = reinterpret_cast<const unsigned char*>(data.data());
     size_t i = 2, n = data.size();
     if (n < 4 || p[0] != 0xFF || p[1] != 0xD8) return {};
@@ -137,10 +142,12 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
         ReportMissing("text", path);
         return {};
     }
-    std::ifstream in(*file, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    RegularFile::Result read = RegularFile::Read(*file, MaxTextBytes);
+    if (!read) {
+        Log::Error("cannot read " + file->string() + ": " + read.error);
+        return {};
+    }
+    return std::move(read.bytes);
 }
 
 std::optional<Vec2> Resources::NativeSize(const std::string& path) {
