@@ -11,6 +11,7 @@
 #include "app/Bot.h"
 #include "app/GameRegistry.h"
 #include "app/ScriptDriver.h"
+#include "engine/AtomicFile.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
@@ -98,13 +99,23 @@ int Game::Main(int argc, char** argv) {
 }
 
 int Game::Run(const AppOptions& options) {
-    engine::DataFolder::SetPath(options.dataDir.empty() ? engine::DataFolder::Default() : fs::path(options.dataDir));
+    if (!engine::DataFolder::SetPath(options.dataDir.empty() ? engine::DataFolder::Default() : fs::path(options.dataDir))) {
+        std::cerr << "berrycafe: cannot use the data folder " << engine::DataFolder::Path().string() << "\n";
+        return 1;
+    }
     engine::Resources::SetRoot(FindAssets(options.assetsDir));
     engine::Random::Seed(options.seed ? *options.seed : std::random_device{}());
     if (options.clock) engine::Clock::SetFixed(*engine::DateTime::Parse(*options.clock));
     engine::SystemLanguage::Force(options.language);
 
     if (!options.gallery.empty()) return Gallery::Write(options.gallery);
+
+    std::string held;
+    if (!engine::DataFolder::Hold(held)) {
+        std::cerr << "berrycafe: " << held << "\n";
+        return 1;
+    }
+    engine::AtomicFile::RemoveStale(engine::DataFolder::Path());  // what a killed run left half written
 
     std::unique_ptr<engine::Backend> backend;
     try {

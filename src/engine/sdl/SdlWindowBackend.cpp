@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlWindowBackend.h"
 
 #include "engine/Log.h"
+#include "engine/sdl/PngFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,8 +101,9 @@ bool SdlWindowBackend::SaveScreenshot(const std::string& pngPath) {
         Log::Error("screenshot: cannot read the frame: " + std::string(SDL_GetError()));
         return false;
     }
-    if (IMG_SavePNG(shot.get(), pngPath.c_str()) != 0) {
-        Log::Error("screenshot: cannot write " + pngPath + ": " + IMG_GetError());
+    std::string error;
+    if (!PngFile::Write(shot.get(), pngPath, error)) {
+        Log::Error("screenshot: cannot write " + pngPath + ": " + error);
         return false;
     }
     return true;
