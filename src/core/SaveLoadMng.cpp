@@ -20,8 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The save files hold tens of entries; anything this large is not one of ours.
-constexpr std::uintmax_t MaxFileSize = 16u * 1024 * 1024;
 
 std::shared_ptr<const RecordCodec>& CodecSlot() {
     static std::shared_ptr<const RecordCodec> codec = MakeSaveFileCodec();
@@ -61,7 +59,7 @@ template <class T>
 std::optional<T> LoadRecord(std::string_view saveDir,
                             Decoded<T> (RecordCodec::*decode)(RecordCodec::ByteView) const) {
     const std::string path = SaveLoadMng::PathOf(saveDir);
-    engine::RegularFile::Result read = engine::RegularFile::Read(path, MaxFileSize);
+    engine::RegularFile::Result read = engine::RegularFile::Read(path, SaveLoadMng::maxFileSize);
     using Status = engine::RegularFile::Status;
     if (read.status == Status::Missing) return std::nullopt;
     if (read.status == Status::Unreadable || read.status == Status::NotRegular) {

@@ -33,6 +33,8 @@ public:
     static constexpr std::string_view settingSaveDir = "/cafe_setting.save";
     static constexpr std::string_view myfrdSaveDir = "/cafe_myfrd.save";
     static constexpr std::string_view traceSaveDir = "/cafe_trace.save";
+    // The save files hold tens of entries; a larger file is not one of ours and is read as damaged.
+    static constexpr std::size_t maxFileSize = 16u * 1024 * 1024;
 
     // The format the files are written in: the game's save-file format (MakeSaveFileCodec) from the start.
     // Tests may put another in its place. With none (null), nothing is written and an existing file is left
