@@ -156,14 +156,18 @@ std::optional<Vec2> Resources::NativeSize(const std::string& path) {
     std::lock_guard lock(mutex);
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     std::optional<Vec2> size;
-    if (auto file = FindImage(path)) {
-        const std::string ext = file->extension().string();
-        if (ext == ".svg") size = SvgSize(*file);
-        else if (ext == ".png") size = PngSize(*file);
-        else size = JpegSize(*file);
-    }
+    if (auto file = FindImage(path)) size = NativeSizeOfFile(*file);
     cache[path] = size;
     return size;
+}
+
+std::optional<Vec2> Resources::NativeSizeOfFile(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return {};
+    const std::string ext = file.extension().string();
+    if (ext == ".svg") return SvgSize(file);
+    if (ext == ".png") return PngSize(file);
+    return JpegSize(file);
 }
 
 void Resources::ReportMissing(const std::string& kind, const std::string& path) {

@@ -27,6 +27,8 @@ public:
     // A picture's own size: an SVG's declared width and height, a PNG's or JPEG's pixels. Nothing
     // when missing or unreadable.
     static std::optional<Vec2> NativeSize(const std::string& path);
+    // The same for a picture file by its name on disk (not cached).
+    static std::optional<Vec2> NativeSizeOfFile(const std::filesystem::path& file);
 
     // Logs a missing resource once per path; later calls for the same path stay quiet.
     static void ReportMissing(const std::string& kind, const std::string& path);

@@ -25,6 +25,10 @@ bool IsSvg(const std::filesystem::path& file) {
 }
 
 SurfacePtr RasteriseSvg(const std::filesystem::path& file, int w, int h) {
+    // SDL_image leaks the parsed picture of an SVG that declares no size (its failed load returns
+    // without freeing it), and such a file is not a picture we can draw anyway: only one whose <svg>
+    // tag gives a size is handed to it.
+    if (!Resources::NativeSizeOfFile(file)) return nullptr;
     SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
     if (!rw) return nullptr;
     SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, w, h));
