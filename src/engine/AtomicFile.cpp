@@ -42,8 +42,10 @@ bool AtomicFile::Write(const std::filesystem::path& file, std::string_view bytes
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST) break;  // only a taken name is worth another try
     }
+    // Messages name the file, not the temporary name, so the same failure reads the same each time.
+    const std::string where = file.string() + " (writing its temporary file): ";
     if (fd < 0) {
-        error = temp + ": " + std::strerror(errno);
+        error = where + std::strerror(errno);
         return false;
     }
     size_t done = 0;
@@ -51,7 +53,7 @@ bool AtomicFile::Write(const std::filesystem::path& file, std::string_view bytes
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            error = temp + ": " + std::strerror(errno);
+            error = where + std::strerror(errno);
             ::close(fd);
             ::unlink(temp.c_str());
             return false;
@@ -62,7 +64,7 @@ bool AtomicFile::Write(const std::filesystem::path& file, std::string_view bytes
     const int syncErrno = errno;
     const bool closed = ::close(fd) == 0;
     if (!synced || !closed) {
-        error = temp + ": " + std::strerror(synced ? errno : syncErrno);
+        error = where + std::strerror(synced ? errno : syncErrno);
         ::unlink(temp.c_str());
         return false;
     }

@@ -44,3 +44,8 @@ foreach(lang en ko)
                    ${CMAKE_CURRENT_SOURCE_DIR}/data/boot/boot_${lang}.txt ${lang} ${number}
            WORKING_DIRECTORY ${dir})
 endforeach()
+
+# Hostile input at start: scripts, options, special files, unwritable outputs, a held data folder.
+add_test(NAME hostile_run
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/hostile_run.sh ${GAME} ${DRIVER} ${CMAKE_CURRENT_BINARY_DIR}/driver/hostile)
+set_tests_properties(hostile_run PROPERTIES TIMEOUT 300)
