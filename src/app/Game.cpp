@@ -10,6 +10,7 @@
 #include "app/Gallery.h"
 #include "app/Bot.h"
 #include "app/GameRegistry.h"
+#include "app/SaveNotice.h"
 #include "app/ScriptDriver.h"
 #include "engine/AtomicFile.h"
 #include "engine/Clock.h"
@@ -34,6 +35,7 @@ int WindowLoop(engine::World& world, engine::Backend& backend) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     bool paused = false;
+    SaveNotice notice;
     while (!world.QuitRequested()) {
         for (const engine::PlatformEvent& e : backend.PollEvents()) {
             using K = engine::PlatformEvent::Kind;
@@ -66,6 +68,7 @@ int WindowLoop(engine::World& world, engine::Backend& backend) {
         world.Step(std::min(dt, kLongestFrame));
         world.Render(backend.GetCanvas());
         backend.Present();
+        notice.Check(backend);
     }
     world.NotifyQuit();
     return 0;

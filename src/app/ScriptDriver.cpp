@@ -162,6 +162,7 @@ void ScriptDriver::Frame() {
     if (backend) {
         world.Render(backend->GetCanvas());
         backend->Present();
+        notice.Check(*backend);
     }
 }
 

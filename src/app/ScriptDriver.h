@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "app/SaveNotice.h"
+
 namespace engine {
 class Backend;
 class World;
@@ -51,6 +53,7 @@ private:
 
     engine::World& world;
     engine::Backend* backend;
+    SaveNotice notice;
     double step;
     std::string file;
     std::vector<Command> commands;

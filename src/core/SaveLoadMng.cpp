@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "engine/DataFolder.h"
@@ -30,6 +31,28 @@ std::shared_ptr<const RecordCodec>& CodecSlot() {
 std::set<std::string>& KeptFiles() {
     static std::set<std::string> kept;
     return kept;
+}
+
+// The last write of each file that failed, and why; a file leaves when it is written again.
+std::map<std::string, std::string>& FailedWrites() {
+    static std::map<std::string, std::string> failed;
+    return failed;
+}
+
+// Each failure distinct from the file's previous one, in order, for the player's notice.
+std::vector<SaveLoadMng::UnreadableFile>& NewWriteFailures() {
+    static std::vector<SaveLoadMng::UnreadableFile> failures;
+    return failures;
+}
+
+// Logs a failed write once until its reason changes: records are saved at every change, and a
+// disk that stays full would otherwise log each of them.
+void WriteFailed(const std::string& path, const std::string& reason, bool tellPlayer = true) {
+    auto [it, inserted] = FailedWrites().try_emplace(path, reason);
+    if (!inserted && it->second == reason) return;
+    it->second = reason;
+    engine::Log::Error(reason);
+    if (tellPlayer) NewWriteFailures().push_back({path, reason});
 }
 
 std::vector<SaveLoadMng::UnreadableFile>& Unreadables() {
@@ -105,9 +128,13 @@ bool SaveRecord(const T* record, std::string_view saveDir) {
 
 const std::vector<SaveLoadMng::UnreadableFile>& SaveLoadMng::UnreadableFiles() { return Unreadables(); }
 
+const std::vector<SaveLoadMng::UnreadableFile>& SaveLoadMng::WriteFailures() { return NewWriteFailures(); }
+
 void SaveLoadMng::ForgetUnreadable() {
     for (const UnreadableFile& f : Unreadables()) KeptFiles().erase(f.path);
     Unreadables().clear();
+    FailedWrites().clear();
+    NewWriteFailures().clear();
 }
 
 void SaveLoadMng::SetCodec(std::shared_ptr<const RecordCodec> codec) { CodecSlot() = std::move(codec); }
@@ -121,14 +148,15 @@ std::string SaveLoadMng::PathOf(std::string_view saveDir) {
 bool SaveLoadMng::Save(std::string_view saveDir, std::span<const uint8_t> bytes) {
     const std::string path = PathOf(saveDir);
     if (KeptFiles().count(path)) {
-        engine::Log::Error("not replacing " + path + ", which could not be read or moved aside");
+        WriteFailed(path, "not replacing " + path + ", which could not be read or moved aside", false);  // told at the load
         return false;
     }
     std::string error;
     if (!engine::AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error)) {
-        engine::Log::Error("cannot write " + path + ": " + error);
+        WriteFailed(path, "cannot write " + path + ": " + error);
         return false;
     }
+    if (FailedWrites().erase(path)) engine::Log::Info("wrote " + path + " again");
     return true;
 }
 

@@ -49,7 +49,11 @@ public:
     };
     // Those met by the loads so far; their records run from first-start values without being written.
     static const std::vector<UnreadableFile>& UnreadableFiles();
-    // Forgets them, so their files may be written again (a new data folder, tests).
+    // Saves that failed, each time a file's failure differs from its last one (a file written again and
+    // failing later is listed again); the record stays as it is in memory and is written at its next
+    // change. Logged once per such failure, not at every save.
+    static const std::vector<UnreadableFile>& WriteFailures();
+    // Forgets both lists, so those files may be written again (a new data folder, tests).
     static void ForgetUnreadable();
 
     // The data folder followed directly by the file name.

@@ -74,5 +74,19 @@ run "stale temporary files" 0 "" --data "$data" --script "$work/bom.txt"
 [ "$(cat "$work/victim")" = precious ] || fail "the file a stale link points to was changed"
 [ -d "$data/cafe_time.save.tmp-9-9" ] || fail "a folder was removed as if it were a temporary file"
 
+# A save file that is there but cannot be read (a folder stands in for one without permission, as the
+# tests run as root): logged once, shown to the player, left as it is, never written over.
+boot=$work/boot
+mkdir -p "$boot/cafe_myfrd.save"
+touch "$boot/cafe_myfrd.save/inside"
+printf 'frames 120\nquit\n' > "$work/frames.txt"
+out=$(timeout 120 "$game" --headless --data "$boot" --script "$work/frames.txt" --clock 2026-12-23T10:00:00 --seed 7 2>&1)
+[ $? -eq 0 ] || fail "unreadable save: status: $out"
+grep -q "cannot read the save file $boot/cafe_myfrd.save: a folder, not a file" <<<"$out" || fail "unreadable save: no error: $out"
+grep -q "notice: Berry Cafe: save files cannot be read" <<<"$out" || fail "unreadable save: no notice: $out"
+[ "$(grep -c "not replacing $boot/cafe_myfrd.save" <<<"$out")" -le 1 ] || fail "unreadable save: the refusal to write is logged at every save"
+[ -f "$boot/cafe_myfrd.save/inside" ] || fail "unreadable save: it was moved or written over"
+[ ! -e "$boot/cafe_myfrd.save.bad" ] || fail "unreadable save: it was kept aside as if damaged"
+
 [ $failures -eq 0 ] && echo "hostile runs: all checks passed"
 exit $failures

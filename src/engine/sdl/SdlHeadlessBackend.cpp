@@ -39,6 +39,10 @@ bool SdlHeadlessBackend::SaveScreenshot(const std::string& pngPath) {
     return true;
 }
 
+void SdlHeadlessBackend::ShowNotice(const std::string& title, const std::string& text) {
+    Log::Warning("notice: " + title + ": " + text);
+}
+
 Color SdlHeadlessBackend::Pixel(int x, int y) {
     SDL_RenderFlush(renderer.get());
     const int row = frame->h - 1 - y;

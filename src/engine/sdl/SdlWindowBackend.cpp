@@ -109,4 +109,10 @@ bool SdlWindowBackend::SaveScreenshot(const std::string& pngPath) {
     return true;
 }
 
+void SdlWindowBackend::ShowNotice(const std::string& title, const std::string& text) {
+    Log::Warning("notice: " + title + ": " + text);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), window.get()) != 0)
+        Log::Error("cannot show the notice: " + std::string(SDL_GetError()));
+}
+
 }  // namespace engine::sdl
