@@ -88,5 +88,28 @@ grep -q "notice: Berry Cafe: save files cannot be read" <<<"$out" || fail "unrea
 [ -f "$boot/cafe_myfrd.save/inside" ] || fail "unreadable save: it was moved or written over"
 [ ! -e "$boot/cafe_myfrd.save.bad" ] || fail "unreadable save: it was kept aside as if damaged"
 
+# A save file the player may not read (permission denied): the same, with the file's bytes unchanged.
+# As root, whom no permission stops, the game runs as nobody on a folder it owns.
+denied=$work/denied
+mkdir -p "$denied"
+timeout 120 "$game" --headless --data "$denied" --script "$work/frames.txt" --clock 2026-12-23T10:00:00 --seed 7 > /dev/null 2>&1 ||
+    fail "permission denied: the first start"
+cp "$denied/cafe_inventory.save" "$work/inventory.copy"
+as=()
+if [ "$(id -u)" = 0 ]; then
+    chown -R nobody "$denied" "$work/frames.txt"
+    chown root "$denied/cafe_inventory.save"
+    as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+chmod 000 "$denied/cafe_inventory.save"
+out=$(timeout 120 "${as[@]}" "$game" --headless --data "$denied" --script "$work/frames.txt" --clock 2026-12-23T10:00:00 --seed 7 2>&1)
+[ $? -eq 0 ] || fail "permission denied: status: $out"
+grep -q "cannot read the save file $denied/cafe_inventory.save: cannot open: Permission denied" <<<"$out" ||
+    fail "permission denied: no error: $out"
+grep -q "cafe_inventory.save (cannot open: Permission denied)" <<<"$out" || fail "permission denied: no notice: $out"
+chmod 644 "$denied/cafe_inventory.save"
+cmp -s "$denied/cafe_inventory.save" "$work/inventory.copy" || fail "permission denied: the file was written over"
+[ ! -e "$denied/cafe_inventory.save.bad" ] || fail "permission denied: it was kept aside as if damaged"
+
 [ $failures -eq 0 ] && echo "hostile runs: all checks passed"
 exit $failures

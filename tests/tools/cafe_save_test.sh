@@ -81,6 +81,17 @@ head -c 20000000 /dev/zero > "$work/large.save"
 "$tool" dump "$work/large.save" > /dev/null 2> "$work/err"
 grep -q 'is damaged: larger than' "$work/err" || fail "dump of a large file: message $(cat "$work/err")"
 
+# A file it may not read: refused with the reason (as root, whom no permission stops, run as nobody).
+cp "$work/keep.save" "$work/denied.save"
+chmod 000 "$work/denied.save"
+as=""
+[ "$(id -u)" = 0 ] && as="setpriv --reuid=65534 --regid=65534 --clear-groups"
+chmod 755 "$work"
+$as "$tool" dump "$work/denied.save" > /dev/null 2> "$work/denied.err"
+[ $? -eq 1 ] || fail "dump of a file it may not read: status"
+grep -q "cannot read $work/denied.save: cannot open: Permission denied" "$work/denied.err" ||
+    fail "dump of a file it may not read: message $(cat "$work/denied.err")"
+
 # A link planted at the old temporary name is not followed: the file it points to is untouched.
 echo precious > "$work/victim"
 ln -s "$work/victim" "$work/linked.save.tmp"
