@@ -17,11 +17,11 @@
 
 #include "app/GameRegistry.h"
 #include "base/Singleton.h"
+#include "cafe/CafeMng.h"
 #include "cafe/Customer.h"
 #include "cafe/CustomerMng.h"
 #include "cafe/GameState.h"
 #include "cafe/MakeBoard.h"
-#include "cafe/OrderMng.h"
 #include "content/EnumNames.h"
 #include "core/FriendMng.h"
 #include "core/MyFrdMng.h"
@@ -85,7 +85,7 @@ Occupancy Count(const engine::World& world) {
         ++o.present;
         o.seated += c->isSeated;
     }
-    o.waiting = Singleton<cafe::OrderMng>::Instance().CountWaiter();
+    o.waiting = world.FindFirst<cafe::CafeMng>(true)->Orders().CountWaiter();
     return o;
 }
 
@@ -98,7 +98,6 @@ void Frame(engine::World& world) {
 std::unique_ptr<engine::World> OpenCafe(engine::sdl::SdlHeadlessBackend& backend) {
     PrepareOnce();
     engine::Random::Seed(1);
-    Singleton<cafe::OrderMng>::Clear();
     auto world = std::make_unique<engine::World>();
     world->SetTextMetrics(&backend.GetTextMetrics());
     world->SetMusic(&backend.GetMusic());
@@ -115,7 +114,7 @@ std::unique_ptr<engine::World> FullCafe(engine::sdl::SdlHeadlessBackend& backend
     if (!customers || customers->maxTable != kSeats) throw std::runtime_error("the cafe is not fully upgraded");
     for (int i = 0; i < 5000 && static_cast<int>(customers->cuses.size()) < kSeats; ++i) customers->TryArrive();
     world->FindPath("Kitchen/MakeBoard")->GetComponent<cafe::MakeBoard>()->Load();
-    auto& orders = Singleton<cafe::OrderMng>::Instance();
+    cafe::OrderMng& orders = world->FindFirst<cafe::CafeMng>(true)->Orders();
     for (int frame = 0; frame < 120 * 60; ++frame) {
         Frame(*world);
         while (orders.CountWaiter() > kWaiting) orders.Pop(true);

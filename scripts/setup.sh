@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   mono-mcs mono-runtime
   python3
+  xvfb xdotool x11-utils
 )
 
 missing=()

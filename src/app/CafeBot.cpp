@@ -11,9 +11,9 @@
 #include "app/CafeBotCodec.h"
 #include "app/ScriptDriver.h"
 #include "base/Singleton.h"
+#include "cafe/CafeMng.h"
 #include "cafe/Customer.h"
 #include "cafe/GameState.h"
-#include "cafe/OrderMng.h"
 #include "content/PathBuilder.h"
 #include "core/EmployeeDataMng.h"
 #include "core/FriendMng.h"
@@ -40,6 +40,13 @@ constexpr double kWrongRate = 0.1;   // share of orders the bot spoils on purpos
 constexpr double kStuckSeconds = 8;  // a walking customer that has not moved for this long is stuck
 constexpr double kSeatedLimit = 62;  // seconds at a table before a customer counts as stuck
 constexpr int kBuyCount = 10;
+
+// The open cafe's order queue; empty when no cafe scene is open.
+const cafe::OrderMng& Orders(const engine::World& world) {
+    static const cafe::OrderMng none;
+    cafe::CafeMng* mng = world.FindFirst<cafe::CafeMng>(true);
+    return mng ? mng->Orders() : none;
+}
 
 // The material name at the end of a picture path.
 std::string LastPart(const std::string& path) {
@@ -124,7 +131,7 @@ void CafeBot::Check() {
     inv.materials.ForEach([&](const game::MaterialType& t, const game::MaterialInfo& m) {
         if (m.cnt < 0) Fail("negative stock of " + std::string(game::Name(t)));
     });
-    const auto& orders = Singleton<cafe::OrderMng>::Instance();
+    const cafe::OrderMng& orders = Orders(world);
     std::set<engine::ObjectId> inQueue;
     for (const cafe::Bill& b : orders.GetOrder()) {
         cafe::Customer* c = b.Who();
@@ -203,8 +210,9 @@ void CafeBot::TapBubbles() {
     for (engine::ObjectId id : ids) {
         GameObject* o = world.Resolve(id);
         cafe::Customer* c = o && !o->IsDestroying() ? o->GetComponent<cafe::Customer>() : nullptr;
-        if (c && c->bubbles[0] && c->bubbles[0]->ActiveInHierarchy())
-            if (Tap(c->bubbles[0])) ++state->bonuses;
+        GameObject* bonus = c ? c->bubbles[0].Get() : nullptr;
+        if (bonus && bonus->ActiveInHierarchy())
+            if (Tap(bonus)) ++state->bonuses;
     }
 }
 
@@ -313,7 +321,7 @@ void CafeBot::ServeHead() {
 void CafeBot::Act() {
     GameObject* kitchen = world.FindPath("Kitchen");
     const bool open = kitchen && kitchen->ActiveSelf();
-    const bool orders = Singleton<cafe::OrderMng>::Instance().Count() > 0;
+    const bool orders = Orders(world).Count() > 0;
     if (!open) {
         TapBubbles();
         if (state->time >= state->nextFloorSwitch) {

@@ -128,7 +128,7 @@ bool ScriptDriver::LoadText(const std::string& text, const std::string& path, st
                 return fail("wait takes seconds up to a week, e.g. 'wait 1.5'");
         } else if (name == "frames") {
             if (!words(1) || !IsNumber(c.args[0], true)) return fail("frames takes a count, e.g. 'frames 10'");
-        } else if (name == "tap" || name == "expect-active" || name == "expect-inactive") {
+        } else if (name == "tap" || name == "where" || name == "expect-active" || name == "expect-inactive") {
             if (!words(1)) return fail(name + " takes an object path");
         } else if (name == "drag") {
             if (!words(3) || !IsNumber(c.args[1], false) || !IsNumber(c.args[2], false))
@@ -176,9 +176,47 @@ int ScriptDriver::Run(std::ostream& out, std::ostream& err) {
     return kPassed;
 }
 
+engine::GameObject* ScriptDriver::FindNamed(std::string_view path) const {
+    // Each step is a name, or "name#N" for the N-th (from 1) of the objects there with that name.
+    const auto split = [](std::string_view step, std::string_view& name) {
+        name = step;
+        const size_t hash = step.rfind('#');
+        if (hash == std::string_view::npos || hash + 1 == step.size()) return 1;
+        int n = 0;
+        for (char ch : step.substr(hash + 1)) {
+            if (ch < '0' || ch > '9' || n > 100000) return 1;  // not a count: the '#' belongs to the name
+            n = n * 10 + (ch - '0');
+        }
+        if (n < 1) return 1;
+        name = step.substr(0, hash);
+        return n;
+    };
+    const auto nth = [&](const std::vector<engine::GameObject*>& among, std::string_view step) -> engine::GameObject* {
+        std::string_view name;
+        int n = split(step, name);
+        for (engine::GameObject* o : among)
+            if (o->Name() == name && --n == 0) return o;
+        return nullptr;
+    };
+    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    engine::GameObject* at = nullptr;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view step = path.substr(0, slash);
+        std::vector<engine::GameObject*> among;
+        if (!at) among = world.Roots();
+        else
+            for (int i = 0; i < at->ChildCount(); ++i) among.push_back(at->Child(i));
+        at = nth(among, step);
+        if (!at) return nullptr;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return at;
+}
+
 int ScriptDriver::Execute(const Command& c, std::ostream& out, std::ostream& err) {
     auto find = [&](const std::string& path) -> engine::GameObject* {
-        engine::GameObject* o = world.FindPath(path);
+        engine::GameObject* o = FindNamed(path);
         if (!o) err << Where(c) << ": no object at '" << path << "'\n";
         return o;
     };
@@ -268,6 +306,16 @@ int ScriptDriver::Execute(const Command& c, std::ostream& out, std::ostream& err
     }
     if (c.name == "tree") {
         for (engine::GameObject* r : world.Roots()) PrintTree(out, *r, 0);
+        return kPassed;
+    }
+    if (c.name == "where") {
+        engine::GameObject* o = find(c.args[0]);
+        if (!o) return kScriptError;
+        // Canvas pixels from the top left, as a screen or a window shows the canvas.
+        const engine::Rect r = o->WorldRect();
+        const engine::Vec2 centre = r.Center();
+        out << "where " << c.args[0] << " " << centre.x << " " << world.ScreenSize().y - centre.y << " " << r.w << " " << r.h
+            << "\n";
         return kPassed;
     }
     return -1;  // quit

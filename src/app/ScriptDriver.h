@@ -2,21 +2,23 @@
 // Plays a driver script against the running game, one command per line ("#" starts a comment):
 //
 //   wait SECONDS | frames N | tap PATH | drag PATH DX DY | back | clock YYYY-MM-DDTHH:MM:SS
-//   shot FILE.png | expect-text PATH TEXT | expect-active PATH | expect-inactive PATH | tree | quit
+//   shot FILE.png | expect-text PATH TEXT | expect-active PATH | expect-inactive PATH | tree | where PATH | quit
 //
 // PATH is "Root/Child/..." from a root of the scene or of the survivors; quote it ("A B/C") when a
-// name has spaces. TEXT is the rest of the line, spaces kept, with "\n" for a line break. The whole
+// name has spaces. A step "Name#2" is the second object of that name there (a step "Name" the first). TEXT is the rest of the line, spaces kept, with "\n" for a line break. The whole
 // script is checked before it runs. A failed expectation or a path that is not there stops the run
 // with a message naming the script line.
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/SaveNotice.h"
 
 namespace engine {
 class Backend;
+class GameObject;
 class World;
 }  // namespace engine
 
@@ -42,6 +44,8 @@ public:
     void Frame();
 
 private:
+    // The object at a script path, or null.
+    engine::GameObject* FindNamed(std::string_view path) const;
     struct Command {
         int line = 0;
         std::string name;

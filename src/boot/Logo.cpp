@@ -26,7 +26,7 @@ void Logo::Awake() {
     engine::World& world = engine::World::Get();
     // Push messages: set up on the main thread once the service says it can run.
     if (auto* liveOp = world.FindFirst<services::LiveOp>(true)) liveOp->StartDependencyCheck();
-    Show(engLogo, Singleton<SettingMng>::Instance().Value().Language() == 2);
+    Show(engLogo, Singleton<SettingMng>::Instance().Value().Language() == Language::English);
     if (auto* ad = world.FindFirst<services::AdMng>(true)) ad->Init();
 }
 

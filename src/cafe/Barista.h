@@ -17,7 +17,7 @@ class Barista : public engine::ComponentOf<Barista> {
 public:
     engine::Atlas stuff{"img/cafe/barista"};
     float waitInterval = 0.5f;
-    engine::Image* img = nullptr;
+    engine::Image* img = nullptr;  // on this object
     game::EmployeeType type = game::EmployeeType::A;
     bool isMove = false;
 

@@ -3,18 +3,19 @@
 #include <map>
 
 #include "base/Singleton.h"
-#include "cafe/CafeMng.h"
 #include "cafe/MakeBoard.h"
 #include "content/MenuMng.h"
 #include "content/PathBuilder.h"
 #include "core/InventoryMng.h"
 #include "core/SettingMng.h"
 #include "core/StoreMng.h"
+#include "engine/ComponentData.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "ui/MenuUI.h"
+#include "ui/SceneField.h"
 
 namespace cafe {
 
@@ -30,17 +31,18 @@ bool BasketBoard::CanMake(const std::vector<game::MaterialType>& recipe) {
     return true;
 }
 
+void BasketBoard::Configure(const engine::ComponentData& data) {
+    makeBoard = ui::RefField<MakeBoard>(data, "makeBoard", "../MakeBoard");
+    needMats = ui::IdField(data, "needMats", "NeedMats");
+    selected = ui::IdField(data, "selected", "Selected");
+    tuto = ui::IdField(data, "tuto", "Tuto");
+    pages = ui::IdField(data, "pages", "PagesBasket");
+}
+
 void BasketBoard::Load() {
     Object().SetActive(true);
-    if (!needMats) {
-        if (GameObject* panel = Object().Parent())
-            if (GameObject* o = panel->Find("MakeBoard")) makeBoard = o->GetComponent<MakeBoard>();
-        needMats = Object().Find("NeedMats");
-        selected = Object().Find("Selected");
-        cafeMng = engine::World::Get().FindFirst<CafeMng>(true);
-    }
     isClicked = false;
-    if (needMats) needMats->SetActive(false);
+    if (GameObject* notice = needMats.Get()) notice->SetActive(false);
     Close();
     Object().SetActive(true);
     const game::CafeType cafeType = Singleton<game::StoreMng>::Instance().Value().CurrentCafeType();
@@ -49,16 +51,16 @@ void BasketBoard::Load() {
     Singleton<game::MenuMng>::Instance().ForEach(cafeType, [&](const std::shared_ptr<const game::MenuMeta>& meta) {
         const game::MenuInfo* held = inventory.Get(meta->type);
         ui::MenuUI* cell = ui::MenuUI::BuildCnt(held ? *held : game::MenuInfo{meta, 0});
-        menus.push_back(cell);
+        menus.emplace_back(cell);
         cells.push_back(cell->ObjectPtr());
     });
     auto& setting = Singleton<game::SettingMng>::Instance().Value();
     if (!setting.BasketTuto()) {
-        if (GameObject* tuto = Object().Find("Tuto")) tuto->SetActive(true);
+        if (GameObject* help = tuto.Get()) help->SetActive(true);
         setting.BasketTutoDone();
     }
-    GameObject* pages = Object().Find("PagesBasket");
-    Board::Load(cells, basketPath, 20, 0, pages ? pages : ObjectPtr());
+    GameObject* holder = pages.Get();
+    Board::Load(cells, basketPath, 20, 0, holder ? holder : ObjectPtr());
 }
 
 bool BasketBoard::OnClick(GameObject& hit) {
@@ -73,15 +75,17 @@ bool BasketBoard::OnClick(GameObject& hit) {
 
 void BasketBoard::SetSelected(ui::MenuUI& parent) {
     menu = &parent;
-    if (!selected || !parent.info.meta) return;
-    selected->SetActive(true);
-    if (needMats) needMats->SetActive(false);
+    GameObject* recipe = selected.Get();
+    if (!recipe || !parent.info.meta) return;
+    recipe->SetActive(true);
+    if (GameObject* notice = needMats.Get()) notice->SetActive(false);
     const auto& mats = parent.info.meta->materials;
     const int count = static_cast<int>(mats.size());
-    if (GameObject* pic = selected->Find("Menu"))
+    if (GameObject* pic = recipe->Find("Menu"))
         if (auto* img = pic->GetComponent<engine::Image>()) img->SetSprite(game::PathBuilder::BuildPath(parent.info.meta->type));
+    // Rows "1".."4" show recipes of that many materials.
     for (int row = 1; row <= 4; ++row) {
-        GameObject* r = selected->Child(row);
+        GameObject* r = recipe->Find(std::to_string(row));
         if (!r) continue;
         r->SetActive(row == count);
         if (row != count) continue;
@@ -92,31 +96,32 @@ void BasketBoard::SetSelected(ui::MenuUI& parent) {
 }
 
 void BasketBoard::ClickClose() {
-    if (selected) selected->SetActive(false);
+    if (GameObject* recipe = selected.Get()) recipe->SetActive(false);
 }
 
 void BasketBoard::ClickGet() {
-    if (selected) selected->SetActive(false);
-    if (!menu || !menu->info.meta) return;
-    const auto& meta = menu->info.meta;
+    if (GameObject* recipe = selected.Get()) recipe->SetActive(false);
+    ui::MenuUI* chosen = menu.Get();
+    if (!chosen || !chosen->info.meta) return;
+    const auto& meta = chosen->info.meta;
     if (!CanMake(meta->materials)) {
-        if (needMats) needMats->SetActive(true);
+        if (GameObject* notice = needMats.Get()) notice->SetActive(true);
         return;
     }
     game::Inventory& inventory = Singleton<game::InventoryMng>::Instance().Value();
     inventory.Add(meta->type);
     for (game::MaterialType m : meta->materials) inventory.Sub(m, 1);
-    if (const game::MenuInfo* held = inventory.Get(meta->type)) menu->info = *held;
-    if (GameObject* label = menu->Object().Find("Count"))
-        if (auto* t = label->GetComponent<engine::Text>()) t->SetText(std::to_string(menu->info.cnt));
-    if (makeBoard) makeBoard->ChangeMatCnt();
+    if (const game::MenuInfo* held = inventory.Get(meta->type)) chosen->info = *held;
+    if (GameObject* label = chosen->Object().Find("Count"))
+        if (auto* t = label->GetComponent<engine::Text>()) t->SetText(std::to_string(chosen->info.cnt));
+    if (MakeBoard* kitchen = makeBoard.Get()) kitchen->ChangeMatCnt();
 }
 
 void BasketBoard::Close() {
     DestroyAllPages();
     Object().SetActive(false);
     menus.clear();
-    menu = nullptr;
+    menu = {};
 }
 
 }  // namespace cafe

@@ -6,6 +6,7 @@
 
 #include "content/MenuTypes.h"
 #include "ui/Board.h"
+#include "ui/Ref.h"
 
 namespace ui {
 class MenuUI;
@@ -13,22 +14,24 @@ class MenuUI;
 
 namespace cafe {
 
-class CafeMng;
 class MakeBoard;
 
 class BasketBoard : public ui::Board {
 public:
     std::string basketPath = "prefab/cafe/PagesBasket";
-    CafeMng* cafeMng = nullptr;
-    MakeBoard* makeBoard = nullptr;
-    engine::GameObject* needMats = nullptr;
-    engine::GameObject* selected = nullptr;
-    std::vector<ui::MenuUI*> menus;
-    ui::MenuUI* menu = nullptr;
+    // From scene data, each by default where the kitchen has it.
+    ui::Ref<MakeBoard> makeBoard;  // "makeBoard": the kitchen's stock, shown again after a menu is made, "../MakeBoard"
+    engine::ObjectId needMats;     // "needMats": the notice that materials are missing, "NeedMats"
+    engine::ObjectId selected;     // "selected": the chosen menu's recipe, "Selected"
+    engine::ObjectId tuto;         // "tuto": its help panel, "Tuto"
+    engine::ObjectId pages;        // "pages": where its pages go, "PagesBasket" (else on this object)
+    std::vector<ui::Ref<ui::MenuUI>> menus;
+    ui::Ref<ui::MenuUI> menu;      // the chosen menu's cell
     bool isClicked = false;
 
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<BasketBoard>(*this); }
 
+    void Configure(const engine::ComponentData& data) override;
     void Load();
     bool OnClick(engine::GameObject& hit) override;
     void SetSelected(ui::MenuUI& parent);

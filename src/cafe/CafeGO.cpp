@@ -7,7 +7,6 @@
 
 #include "base/Singleton.h"
 #include "cafe/Barista.h"
-#include "cafe/OrderMng.h"
 #include "content/FacilityMng.h"
 #include "content/PathBuilder.h"
 #include "core/StoreMng.h"
@@ -20,7 +19,6 @@ namespace cafe {
 
 void CafeGO::Init() {
     facilityMap.clear();
-    game::Singleton<OrderMng>::Instance().Init();
     for (const FacilityGO& f : facilities) facilityMap[{f.type, f.floor}] = f.go;
     if (!floors.empty() && floors[0]) floors[0]->SetSiblingIndex(2);
     UpdateRooms();

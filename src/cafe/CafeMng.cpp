@@ -5,43 +5,75 @@
 #include "cafe/CustomerMng.h"
 #include "cafe/EmployeeGet.h"
 #include "cafe/GameState.h"
+#include "cafe/OrderBoard.h"
 #include "core/EmployeeDataMng.h"
 #include "core/SettingMng.h"
 #include "core/StoreMng.h"
 #include "core/TimeMng.h"
 #include "core/TraceMng.h"
 #include "engine/Clock.h"
+#include "engine/ComponentData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "services/AnalyticsMng.h"
 #include "ui/MyBerry.h"
+#include "ui/SceneField.h"
 
 namespace cafe {
 
 using game::Singleton;
 
+CafeMng* CafeMng::Of(const engine::GameObject& object) {
+    if (CafeMng* own = object.GetComponentInParent<CafeMng>()) return own;
+    engine::World* world = engine::World::Current();
+    return world ? world->FindFirst<CafeMng>(true) : nullptr;
+}
+
+CafeMng* CafeMng::Of(const engine::GameObject& object, ui::Ref<CafeMng>& found) {
+    if (CafeMng* known = found.Get()) return known;
+    found = Of(object);
+    return found.Get();
+}
+
+CustomerMng* CafeMng::Customers() const { return Object().GetComponent<CustomerMng>(); }
+
+OrderBoard* CafeMng::Board() {
+    if (!orderBoard)
+        if (engine::World* world = engine::World::Current()) orderBoard = world->FindFirst<OrderBoard>(true);
+    return orderBoard.Get();
+}
+
+void CafeMng::Configure(const engine::ComponentData& data) {
+    if (data.Has("back")) {
+        const std::string name = data.String("back", "");
+        if (auto mode = game::Parse<game::BackOption>(name)) back = *mode;
+        else data.Error("back", "unknown back-key mode '" + name + "'");
+    }
+    myBerry = ui::RefField<ui::MyBerry>(data, "myBerry", "Room/MyBerry");
+    employeeGet = ui::RefField<EmployeeGet>(data, "employeeGet", "EmployeeGet");
+    cafemainTuto = ui::IdField(data, "cafemainTuto", "CafemainTuto");
+    tutorial = ui::IdField(data, "tutorial", "Tutorial");
+    if (data.Has("orderBoard")) orderBoard = ui::Ref<OrderBoard>::On(data.Object("orderBoard"));
+}
+
 void CafeMng::Awake() {
     GameState::EnsureLoaded();
-    customerMng = Object().GetComponent<CustomerMng>();
-    cafeGos = Object().GetComponentsInChildren<CafeGO>(true);
-    if (engine::GameObject* o = Object().Find("Room/MyBerry")) myBerry = o->GetComponent<ui::MyBerry>();
-    cafemainTuto = Object().Find("CafemainTuto");
-    tutorial = Object().Find("Tutorial");
-    employeeGet = Object().Find("EmployeeGet");
+    cafeGos.clear();
+    for (CafeGO* g : Object().GetComponentsInChildren<CafeGO>(true)) cafeGos.emplace_back(g);
 }
 
 void CafeMng::Load() {
     loaded = true;
-    if (myBerry) myBerry->ShowBerry();
+    ShowBerry();
     auto& setting = Singleton<game::SettingMng>::Instance().Value();
     if (setting.IsTutorial()) {
         // The first-play tutorial runs the cafe on its own.
-        if (tutorial) tutorial->SetActive(true);
+        if (engine::GameObject* o = tutorial.Get()) o->SetActive(true);
         return;
     }
     if (!setting.CafemainTuto()) {
-        if (cafemainTuto) cafemainTuto->SetActive(true);
+        if (engine::GameObject* o = cafemainTuto.Get()) o->SetActive(true);
         setting.CafemainTutoDone();
     }
     services::AnalyticsMng::RecordFirstVisit(services::FirstVisit::Cafe);
@@ -51,25 +83,35 @@ void CafeMng::Load() {
 }
 
 void CafeMng::UpdateCafeGO(game::CafeType cafeType) {
-    if (curCafe && curCafe->type == cafeType) return;
-    if (customerMng) customerMng->RemoveAll();
-    curCafe = nullptr;
-    for (CafeGO* g : cafeGos) {
-        if (g->type == cafeType) curCafe = g;
+    if (CafeGO* in = curCafe.Get(); in && in->type == cafeType) return;
+    CustomerMng* customers = Customers();
+    if (customers) customers->RemoveAll();
+    CafeGO* chosen = nullptr;
+    for (const ui::Ref<CafeGO>& ref : cafeGos) {
+        CafeGO* g = ref.Get();
+        if (!g) continue;
+        if (g->type == cafeType) chosen = g;
         else g->Object().SetActive(false);
     }
-    if (!curCafe) {
+    curCafe = chosen;
+    if (!chosen) {
         engine::Log::Error("cafe_scene: no cafe object of type " + std::string(game::Name(cafeType)));
         return;
     }
-    curCafe->Init();
-    if (customerMng) customerMng->Init(curCafe->type, curCafe->floors);
+    // Another cafe opens with nobody waiting.
+    orders.Init();
+    chosen->Init();
+    if (customers) {
+        std::vector<engine::ObjectId> floors;
+        for (engine::GameObject* f : chosen->floors) floors.push_back(f ? f->Id() : engine::ObjectId{});
+        customers->Init(chosen->type, floors);
+    }
 }
 
 void CafeMng::CheckGet() {
     // The earnings panel pays what GetBerry works out (and GetBerry takes the coffees' materials), so
     // nothing is asked while the scene has no panel to pay it.
-    auto* panel = employeeGet ? employeeGet->GetComponent<EmployeeGet>() : nullptr;
+    EmployeeGet* panel = employeeGet.Get();
     if (!panel) return;
     const int result = Singleton<game::EmployeeDataMng>::Instance().Value().GetBerry();
     if (result != 0) panel->Load(result);
@@ -80,11 +122,15 @@ void CafeMng::OnClickUpgrade() {
     if (auto cafe = store.Value().Get(store.Value().CurrentCafeType())) {
         if (cafe->Upgrade()) store.Save();
     }
-    if (curCafe) curCafe->UpdateRooms();
+    if (CafeGO* in = curCafe.Get()) in->UpdateRooms();
 }
 
 void CafeMng::ChangeRoom(int i) {
-    if (curCafe) curCafe->ChangeRoomTo(i);
+    if (CafeGO* in = curCafe.Get()) in->ChangeRoomTo(i);
+}
+
+void CafeMng::ShowBerry() {
+    if (ui::MyBerry* counter = myBerry.Get()) counter->ShowBerry();
 }
 
 void CafeMng::SaveCloseTime() {

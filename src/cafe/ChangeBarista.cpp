@@ -7,51 +7,53 @@
 #include "core/EmployeeDataMng.h"
 #include "core/SettingMng.h"
 #include "core/StoreMng.h"
+#include "engine/ComponentData.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/World.h"
 #include "ui/EmployeeUI.h"
+#include "ui/SceneField.h"
 
 namespace cafe {
 
 using engine::GameObject;
 using game::Singleton;
 
+void ChangeBarista::Configure(const engine::ComponentData& data) {
+    tuto = ui::IdField(data, "tuto", "Tuto");
+    content = ui::IdField(data, "content", "List/Content");
+    barista = ui::RefField<Barista>(data, "barista", "../BaristaObj");
+}
+
 void ChangeBarista::Load() {
     Object().SetActive(true);
-    tuto = Object().Find("Tuto");
     auto& setting = Singleton<game::SettingMng>::Instance().Value();
     if (!setting.EmployTuto()) {
-        if (tuto) tuto->SetActive(true);
+        if (GameObject* help = tuto.Get()) help->SetActive(true);
         setting.EmployTutoDone();
     }
-    content = Object().Find("List/Content");
-    if (!content) content = Object().Find("Content");
-    if (GameObject* panel = Object().Parent())
-        if (GameObject* o = panel->Find("BaristaObj")) barista = o->GetComponent<Barista>();
-    cafeMng = engine::World::Get().FindFirst<CafeMng>(true);
     length = 0;
     const game::EmployeeType current = Barista::Current();
+    GameObject* list = content.Get();
     Singleton<game::StoreMng>::Instance().Value().ForEach(
         [&](game::EmployeeType type, const std::shared_ptr<const game::EmployeeInfo>& info) {
-            if (!content) return;
-            ui::EmployeeUI* cell = ui::EmployeeUI::BuildWithB(info, {length, 0}, content);
+            if (!list) return;
+            ui::EmployeeUI* cell = ui::EmployeeUI::BuildWithB(info, {length, 0}, list);
             if (auto* img = cell->Object().GetComponent<engine::Image>()) img->SetSprite(employeeStuff, std::string(game::Name(type)) + "b");
-            employees.push_back(cell);
+            employees.emplace_back(cell);
             if (type == current) {
                 employee = info;
                 SetSelected(cell->Object());
             }
             length += cell->Object().Size().x;
-            if (length > minLength) content->SetSize({length, 597});
+            if (length > minLength) list->SetSize({length, 597});
         });
 }
 
 bool ChangeBarista::OnClick(GameObject& hit) {
     if (isClicked) return false;
-    GameObject* o = &hit;
-    auto* cell = o->GetComponent<ui::EmployeeUI>();
-    if (!cell && o->Parent()) cell = o->Parent()->GetComponent<ui::EmployeeUI>();
+    // A touch on a cell or on a picture inside it.
+    auto* cell = hit.GetComponentInParent<ui::EmployeeUI>();
     if (!cell) return false;
     isClicked = true;
     employee = cell->info;
@@ -61,28 +63,32 @@ bool ChangeBarista::OnClick(GameObject& hit) {
 }
 
 void ChangeBarista::SetSelected(GameObject& parent) {
-    if (!selected) {
-        selected = engine::World::Get().CreateObject("selected", &parent);
-        selected->SetSize({500, 900});
-        auto* img = selected->AddComponent<engine::Image>();
+    GameObject* mark = selected.Get();
+    if (!mark) {
+        mark = engine::World::Get().CreateObject("selected", &parent);
+        mark->SetSize({500, 900});
+        auto* img = mark->AddComponent<engine::Image>();
         img->SetSprite(stuff, "selected");
         img->SetTakesHits(false);
+        selected = mark->Id();
     }
-    selected->SetParent(&parent, true);
-    selected->SetLocalScale({1, 1, 1});
-    selected->SetLocalPosition(engine::Vec2{250, -300});
+    mark->SetParent(&parent, true);
+    mark->SetLocalScale({1, 1, 1});
+    mark->SetLocalPosition(engine::Vec2{250, -300});
 }
 
 void ChangeBarista::Close() {
     if (employee) {
-        if (barista) barista->ChangeBarista(employee->type);
+        if (Barista* b = barista.Get()) b->ChangeBarista(employee->type);
         Singleton<game::EmployeeDataMng>::Instance().Value().ChangeBarista(employee);
-        if (cafeMng && cafeMng->curCafe) cafeMng->curCafe->ChangeBarista();
+        if (CafeMng* mng = CafeMng::Of(Object(), cafeMng))
+            if (CafeGO* in = mng->curCafe.Get()) in->ChangeBarista();
     }
     Object().SetActive(false);
-    for (ui::EmployeeUI* e : employees) engine::World::Get().Destroy(e->ObjectPtr());
+    for (const ui::Ref<ui::EmployeeUI>& e : employees)
+        if (ui::EmployeeUI* cell = e.Get()) engine::World::Get().Destroy(cell->ObjectPtr());
     employees.clear();
-    selected = nullptr;
+    selected = {};
 }
 
 }  // namespace cafe

@@ -6,12 +6,14 @@
 
 #include "base/Singleton.h"
 #include "cafe/Bill.h"
+#include "cafe/CafeMng.h"
 #include "cafe/GameState.h"
 #include "cafe/OrderBoard.h"
 #include "cafe/OrderMng.h"
 #include "content/PathBuilder.h"
 #include "core/InventoryMng.h"
 #include "core/MyFrdMng.h"
+#include "engine/ComponentData.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Random.h"
@@ -20,6 +22,7 @@
 #include "ui/MenuUI.h"
 #include "ui/Movement.h"
 #include "ui/MyBerry.h"
+#include "ui/SceneField.h"
 
 namespace cafe {
 
@@ -29,8 +32,6 @@ using game::FriendType;
 
 namespace {
 
-OrderMng& Orders() { return game::Singleton<OrderMng>::Instance(); }
-
 void ShowPicture(GameObject* holder, int child, game::MenuType menu) {
     if (!holder) return;
     if (GameObject* c = holder->Child(child))
@@ -39,19 +40,40 @@ void ShowPicture(GameObject* holder, int child, game::MenuType menu) {
 
 }  // namespace
 
+void Customer::Configure(const engine::ComponentData& data) {
+    bubbles = {ui::IdField(data, "bonus", "Bonus"), ui::IdField(data, "order1", "Order1"), ui::IdField(data, "order2", "Order2"),
+               ui::IdField(data, "texts", "Texts")};
+    text = {ui::RefField<engine::Text>(data, "happyText", "Texts/Happy"), ui::RefField<engine::Text>(data, "berryText", "Texts/Berry")};
+}
+
+void Customer::RemapObjects(const std::function<engine::ObjectId(engine::ObjectId)>& copyOf) {
+    for (engine::ObjectId& part : bubbles) part = copyOf(part);
+    for (ui::Ref<engine::Text>& label : text) label = ui::Ref<engine::Text>(copyOf(label.Id()));
+}
+
 void Customer::Awake() {
     movement = Object().GetComponent<ui::Movement>();
     if (!movement) movement = Object().AddComponent<ui::Movement>();
-    for (int i = 0; i < 4; ++i) bubbles[i] = Object().Child(i);
 }
 
 void Customer::OnDestroy() {
-    if (engine::World::Current()) Orders().RemoveOf(Object().Id());
+    if (OrderMng* orders = Orders()) orders->RemoveOf(Object().Id());
     RemoveOrder();
 }
 
+OrderMng* Customer::Orders() const {
+    CafeMng* mng = cafe.Get();
+    return mng ? &mng->Orders() : nullptr;
+}
+
+engine::GameObject* Customer::TextObject(size_t i) const {
+    engine::Text* t = text[i].Get();
+    return t ? t->ObjectPtr() : nullptr;
+}
+
 bool Customer::OnClick(GameObject& hit) {
-    if (bubbles[0] && (&hit == bubbles[0] || bubbles[0]->IsAncestorOf(hit))) {
+    GameObject* bonus = Part(0);
+    if (bonus && (&hit == bonus || bonus->IsAncestorOf(hit))) {
         GetBonus();
         return true;
     }
@@ -85,45 +107,39 @@ float Customer::SeatExtra(FriendType t, int tableNumber) {
 }
 
 void Customer::StartComing(FriendType friendType, game::CafeType cafe, std::array<int, 3> seatOf) {
-    orderBoard = engine::World::Get().FindFirst<OrderBoard>(true);
-    if (bubbles[3])
-        for (int i = 0; i < 2; ++i)
-            if (GameObject* c = bubbles[3]->Child(i)) text[i] = c->GetComponent<engine::Text>();
     type = friendType;
     cafeType = cafe;
     table = seatOf;
     curFloor = 0;
     CuSetParent("5b");
     Object().SetLocalPosition(startPos);
-    GameObject* ancestor = &Object();
-    for (int i = 0; i < 5 && ancestor; ++i) ancestor = ancestor->Parent();
-    if (ancestor)
-        if (GameObject* counter = ancestor->Find("MyBerry")) myBerry = counter->GetComponent<ui::MyBerry>();
     if (isStop) return;
     StartRoutine(BonusRoutine());
     isBonus = false;
-    GoToOrder();
+    StartRoutine(ComeIn());
 }
 
-void Customer::Walk(Vec2 dest, std::function<void()> then) {
-    const Vec2 from = Object().LocalPosition();
-    movement->MoveStart(from, dest, std::move(then), CalSpeed(from, dest));
-}
+ui::Movement::Arrival Customer::Walk(Vec2 dest) { return movement->MoveTo(dest, CalSpeed(Object().LocalPosition(), dest)); }
 
-void Customer::GoToOrder() {
-    const int n = Orders().CountWaiter();
-    Walk({orderPos.x, orderPos.y + 150.0f * n}, [this, n] {
-        if (Orders().CountWaiter() == n) OrderStart();
-        else GoToOrder();
-    });
+engine::Routine Customer::ComeIn() {
+    // To the end of the queue; when the queue grew or shrank on the way, on to its new end.
+    int waiting = -1;
+    while (Orders() && Orders()->CountWaiter() != waiting) {
+        waiting = Orders()->CountWaiter();
+        co_await Walk({orderPos.x, orderPos.y + 150.0f * waiting});
+    }
+    OrderStart();
 }
 
 void Customer::OrderStart() {
+    OrderMng* orders = Orders();
+    if (!orders) return;
     orderCnt = engine::Random::Range(0, 3);
-    auto push = [this](const Bill& bill, int slot) {
+    auto push = [&](const Bill& bill, int slot) {
         if (!bill.menu) return;
-        Orders().Push(bill);
-        if (orderBoard) orderBoard->AddOrder(bill.menu->type);
+        orders->Push(bill);
+        if (CafeMng* mng = this->cafe.Get())
+            if (OrderBoard* board = mng->Board()) board->AddOrder(bill.menu->type);
         bills[slot] = bill.menu->type;
     };
     if (orderCnt == 0) push(Bill::BuildRandomDrink(*this, cafeType), 0);
@@ -134,29 +150,28 @@ void Customer::OrderStart() {
     }
     if (orderCnt != 0) --orderCnt;
     isWaiting = true;
-    if (Orders().CountWaiter() == 1) ShowOrder();
+    if (orders->CountWaiter() == 1) ShowOrder();
 }
 
 void Customer::ShowOrder() {
     if (orderCnt != 0) {
-        if (bubbles[2]) bubbles[2]->SetActive(true);
-        if (bills[0]) ShowPicture(bubbles[2], 0, *bills[0]);
-        if (bills[1]) ShowPicture(bubbles[2], 1, *bills[1]);
+        if (GameObject* b = Part(2)) b->SetActive(true);
+        if (bills[0]) ShowPicture(Part(2), 0, *bills[0]);
+        if (bills[1]) ShowPicture(Part(2), 1, *bills[1]);
     } else {
-        if (bubbles[2]) bubbles[2]->SetActive(false);
-        if (bubbles[1]) bubbles[1]->SetActive(true);
-        if (bills[0]) ShowPicture(bubbles[1], 0, *bills[0]);
+        if (GameObject* b = Part(2)) b->SetActive(false);
+        if (GameObject* b = Part(1)) b->SetActive(true);
+        if (bills[0]) ShowPicture(Part(1), 0, *bills[0]);
     }
 }
 
 void Customer::OrderGet() {
     if (orderCnt == 0) {
-        if (bubbles[1]) bubbles[1]->SetActive(false);
-        if (bubbles[2]) bubbles[2]->SetActive(false);
+        if (GameObject* b = Part(1)) b->SetActive(false);
+        if (GameObject* b = Part(2)) b->SetActive(false);
         isBonus = true;
         isWaiting = false;
-        if (table[0] == curFloor) ToTable();
-        else ToUpstair();
+        StartRoutine(Stay());
     } else {
         --orderCnt;
         std::swap(bills[0], bills[1]);
@@ -165,38 +180,43 @@ void Customer::OrderGet() {
 }
 
 void Customer::WrongOrderGet() {
-    if (bubbles[1]) bubbles[1]->SetActive(false);
-    if (bubbles[2]) bubbles[2]->SetActive(false);
+    if (GameObject* b = Part(1)) b->SetActive(false);
+    if (GameObject* b = Part(2)) b->SetActive(false);
     isWaiting = false;
-    ToDoor();
+    StartRoutine(Leave());
 }
 
 void Customer::StepForward() {
     if (Object().LocalPosition().y > orderPos.y) MoveY(&Object(), -150);
 }
 
-void Customer::ToUpstair() {
-    Walk({0, 813}, [this] {
+engine::Routine Customer::Stay() {
+    while (curFloor != table[0]) {
+        // Up the stairs at the back, into the next floor at its front.
+        co_await Walk({0, 813});
         CuSetParent("0b");
-        Walk(upStairStartPos, [this] {
-            Walk(upStairDestPos, [this] {
-                curFloor += 1;
-                CuSetParent("5b");
-                Object().SetLocalPosition(downStairDestPos);
-                Walk(downStairStartPos, [this] {
-                    Walk({0, downStairStartPos.y}, [this] {
-                        if (curFloor == table[0]) ToTable();
-                        else ToUpstair();
-                    });
-                });
-            });
-        });
-    });
+        co_await Walk(upStairStartPos);
+        co_await Walk(upStairDestPos);
+        curFloor += 1;
+        CuSetParent("5b");
+        Object().SetLocalPosition(downStairDestPos);
+        co_await Walk(downStairStartPos);
+        co_await Walk({0, downStairStartPos.y});
+    }
+    const Vec2 tablePos = GetTablePos();
+    co_await Walk({0, tablePos.y});
+    CuSetParent(std::to_string(table[1]) + "b");
+    co_await Walk(tablePos);
+    co_await Walk({tablePos.x, tablePos.y - 60.0f - SeatExtra(type, table[1])});
+    SitDown();
+    co_await engine::WaitSeconds(60);
+    StandUp();
+    StartRoutine(Leave());
 }
 
 engine::GameObject* Customer::Layer(int floor, const std::string& name) const {
-    if (floor < 0 || floor >= static_cast<int>(floors.size()) || !floors[floor]) return nullptr;
-    return floors[floor]->Find("Table/" + name);
+    GameObject* f = floor >= 0 && floor < static_cast<int>(floors.size()) ? floors[floor].Get() : nullptr;
+    return f ? f->Find("Table/" + name) : nullptr;
 }
 
 Vec2 Customer::GetTablePos() const {
@@ -211,37 +231,26 @@ Vec2 Customer::GetMenuTablePos() const {
     return {base.x + (table[2] == 0 ? -70.0f : 70.0f), base.y + 179.0f};
 }
 
-void Customer::ToTable() {
-    const Vec2 tablePos = GetTablePos();
-    Walk({0, tablePos.y}, [this, tablePos] {
-        CuSetParent(std::to_string(table[1]) + "b");
-        Walk(tablePos, [this, tablePos] {
-            Walk({tablePos.x, tablePos.y - 60.0f - SeatExtra(type, table[1])}, [this] { StartRoutine(EnjoyCoffeRoutine()); });
-        });
-    });
-}
-
-engine::Routine Customer::EnjoyCoffeRoutine() {
-    auto* img = Object().GetComponent<engine::Image>();
-    if (img) img->SetSprite(seat, std::string(game::Name(type)));
+void Customer::SitDown() {
+    if (auto* img = Object().GetComponent<engine::Image>()) img->SetSprite(seat, std::string(game::Name(type)));
     Object().SetSize({274, 428});
     MoveY(&Object(), 186);
-    MoveY(bubbles[0], -186);
-    MoveY(text[0] ? text[0]->ObjectPtr() : nullptr, -186);
-    MoveY(text[1] ? text[1]->ObjectPtr() : nullptr, -186);
+    MoveY(Part(0), -186);
+    MoveY(TextObject(0), -186);
+    MoveY(TextObject(1), -186);
     PutOrder();
     isSeated = true;
-    co_await engine::WaitSeconds(60);
+}
+
+void Customer::StandUp() {
     isSeated = false;
-    if (img) img->SetSprite(game::PathBuilder::BuildPath(type));
+    if (auto* img = Object().GetComponent<engine::Image>()) img->SetSprite(game::PathBuilder::BuildPath(type));
     Object().SetSize({400, 800});
     MoveY(&Object(), -186);
-    MoveY(bubbles[0], 186);
-    MoveY(text[0] ? text[0]->ObjectPtr() : nullptr, 186);
-    MoveY(text[1] ? text[1]->ObjectPtr() : nullptr, 186);
+    MoveY(Part(0), 186);
+    MoveY(TextObject(0), 186);
+    MoveY(TextObject(1), 186);
     RemoveOrder();
-    if (curFloor != 0) ToDownStair();
-    else ToDoor();
 }
 
 void Customer::PutOrder() {
@@ -251,7 +260,7 @@ void Customer::PutOrder() {
         GameObject* pic = ui::MenuUI::Build(menu);
         MenuSetParent(*pic, layer);
         pic->SetLocalPosition(Vec2{base.x + dx, base.y});
-        menuImg[slot] = pic;
+        menuImg[slot] = pic->Id();
     };
     if (!bills[1]) {
         if (bills[0]) place(0, *bills[0], 0);
@@ -263,36 +272,29 @@ void Customer::PutOrder() {
 
 void Customer::RemoveOrder() {
     engine::World* world = engine::World::Current();
-    for (GameObject*& pic : menuImg) {
-        if (pic && world) world->Destroy(pic);
-        pic = nullptr;
+    for (engine::ObjectId& pic : menuImg) {
+        if (GameObject* o = pic.Get(); o && world) world->Destroy(o);
+        pic = {};
     }
 }
 
-void Customer::ToDownStair() {
-    Walk({0, Object().LocalPosition().y}, [this] {
+engine::Routine Customer::Leave() {
+    while (curFloor != 0) {
+        // Down the stairs at the front, into the floor below at its back.
+        co_await Walk({0, Object().LocalPosition().y});
         CuSetParent("5b");
-        Walk({0, downStairStartPos.y}, [this] {
-            Walk(downStairStartPos, [this] {
-                Walk(downStairDestPos, [this] {
-                    curFloor -= 1;
-                    CuSetParent("5b");
-                    Object().SetLocalPosition(upStairDestPos);
-                    Walk(upStairStartPos, [this] {
-                        if (curFloor != 0) ToDownStair();
-                        else ToDoor();
-                    });
-                });
-            });
-        });
-    });
-}
-
-void Customer::ToDoor() {
-    Walk({0, Object().LocalPosition().y}, [this] {
+        co_await Walk({0, downStairStartPos.y});
+        co_await Walk(downStairStartPos);
+        co_await Walk(downStairDestPos);
+        curFloor -= 1;
         CuSetParent("5b");
-        Walk(startPos, [this] { engine::World::Get().Destroy(ObjectPtr()); });
-    });
+        Object().SetLocalPosition(upStairDestPos);
+        co_await Walk(upStairStartPos);
+    }
+    co_await Walk({0, Object().LocalPosition().y});
+    CuSetParent("5b");
+    co_await Walk(startPos);
+    engine::World::Get().Destroy(ObjectPtr());
 }
 
 void Customer::CuSetParent(const std::string& layer) {
@@ -326,13 +328,14 @@ void Customer::SetOrder(GameObject& other) {
 }
 
 engine::Routine Customer::BonusRoutine() {
-    if (bubbles[0]) bubbles[0]->SetActive(false);
+    if (GameObject* b = Part(0)) b->SetActive(false);
     co_await engine::WaitSeconds(5);
     while (true) {
-        if (isBonus && bubbles[0]) {
-            bubbles[0]->SetActive(true);
+        GameObject* bonus = Part(0);
+        if (isBonus && bonus) {
+            bonus->SetActive(true);
             co_await engine::WaitSeconds(7);
-            bubbles[0]->SetActive(false);
+            if ((bonus = Part(0))) bonus->SetActive(false);
             co_await engine::WaitSeconds(5);
         } else {
             co_await engine::WaitSeconds(5);
@@ -341,7 +344,7 @@ engine::Routine Customer::BonusRoutine() {
 }
 
 void Customer::GetBonus() {
-    if (bubbles[0]) bubbles[0]->SetActive(false);
+    if (GameObject* bonus = Part(0)) bonus->SetActive(false);
     const int b = engine::Random::Range(0, 5);
     const int c = engine::Random::Range(0, 5);
     const int happiness = happinessBonus[b];
@@ -352,15 +355,15 @@ void Customer::GetBonus() {
     }
     game::Singleton<game::InventoryMng>::Instance().Value().Add(berries);
     const bool english = GameState::English();
-    if (text[0]) text[0]->SetText(english ? "+" + std::to_string(happiness) + "happiness" : "행복 +" + std::to_string(happiness));
-    if (text[1]) text[1]->SetText(english ? "+" + std::to_string(berries) + "berry" : "베리 +" + std::to_string(berries));
+    if (engine::Text* t = text[0].Get()) t->SetText(english ? "+" + std::to_string(happiness) + "happiness" : "행복 +" + std::to_string(happiness));
+    if (engine::Text* t = text[1].Get()) t->SetText(english ? "+" + std::to_string(berries) + "berry" : "베리 +" + std::to_string(berries));
     StartRoutine(WaitSeconds(2, [this] {
-        if (text[0]) text[0]->SetText("");
-        if (text[1]) text[1]->SetText("");
+        for (const ui::Ref<engine::Text>& label : text)
+            if (engine::Text* t = label.Get()) t->SetText("");
     }));
-    if (myBerry) {
-        myBerry->ShowBerry();
-        myBerry->ShowDiff(berries);
+    if (ui::MyBerry* counter = cafe.Get() ? cafe.Get()->myBerry.Get() : nullptr) {
+        counter->ShowBerry();
+        counter->ShowDiff(berries);
     }
 }
 

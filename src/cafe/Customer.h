@@ -12,24 +12,26 @@
 #include "content/MenuTypes.h"
 #include "engine/Atlas.h"
 #include "engine/Component.h"
+#include "ui/Movement.h"
+#include "ui/Ref.h"
 
 namespace engine {
 class Text;
 }
-namespace ui {
-class Movement;
-class MyBerry;
-}  // namespace ui
 
 namespace cafe {
 
-class OrderBoard;
+class CafeMng;
+class OrderMng;
 
 class Customer : public engine::ComponentOf<Customer> {
 public:
     engine::Atlas seat;
-    ui::Movement* movement = nullptr;
-    std::array<engine::GameObject*, 4> bubbles{};
+    ui::Movement* movement = nullptr;  // on this object
+    // Its template's parts, from scene data, each by default where the friend templates have it:
+    // the bonus bubble ("bonus", "Bonus"), the order bubbles for one and for two menus ("order1",
+    // "Order1"; "order2", "Order2") and the bonus texts ("texts", "Texts").
+    std::array<engine::ObjectId, 4> bubbles{};
     const std::array<int, 5> happinessBonus{2, 2, 3, 3, 4};
     const std::array<int, 5> berryBonus{2, 2, 3, 3, 4};
     const engine::Vec2 startPos{0, 847};
@@ -38,15 +40,18 @@ public:
     const engine::Vec2 upStairDestPos{-636, 1073};
     const engine::Vec2 downStairStartPos{140, -547};
     const engine::Vec2 downStairDestPos{658, -841};
+    // The cafe it visits, whose queue it orders in (set when it arrives).
+    ui::Ref<CafeMng> cafe;
     game::FriendType type = game::FriendType::Bear;
     game::CafeType cafeType = game::CafeType::Cafe0;
-    std::vector<engine::GameObject*> floors;
+    std::vector<engine::ObjectId> floors;
     std::array<int, 3> table{0, 0, 0};
     std::array<std::optional<game::MenuType>, 2> bills;
-    OrderBoard* orderBoard = nullptr;
-    ui::MyBerry* myBerry = nullptr;
-    std::array<engine::Text*, 2> text{};
-    std::array<engine::GameObject*, 2> menuImg{};
+    // The bonus texts, from scene data: happiness ("happyText", "Texts/Happy") and berries
+    // ("berryText", "Texts/Berry").
+    std::array<ui::Ref<engine::Text>, 2> text{};
+    // The menus on its table while it sits.
+    std::array<engine::ObjectId, 2> menuImg{};
     int orderCnt = 0;
     int curFloor = 0;
     bool isBonus = true;
@@ -57,9 +62,12 @@ public:
     bool isWaiting = false;
 
     Customer() = default;
+    // A copy is a newcomer of the same kind, with the copy's own parts.
     Customer(const Customer& o)
-        : engine::ComponentOf<Customer>(o), seat(o.seat), type(o.type), cafeType(o.cafeType) {}
+        : engine::ComponentOf<Customer>(o), seat(o.seat), bubbles(o.bubbles), type(o.type), cafeType(o.cafeType), text(o.text) {}
 
+    void Configure(const engine::ComponentData& data) override;
+    void RemapObjects(const std::function<engine::ObjectId(engine::ObjectId)>& copyOf) override;
     void Awake() override;
     void OnDestroy() override;
     bool OnClick(engine::GameObject& hit) override;
@@ -81,13 +89,19 @@ public:
     static float SeatExtra(game::FriendType friendType, int tableNumber);
 
 private:
-    void GoToOrder();
+    // The walks, each a routine of its legs: in to the end of the queue and the order; up to the
+    // table, a minute there and back down; out through the door.
+    engine::Routine ComeIn();
+    engine::Routine Stay();
+    engine::Routine Leave();
+    // One leg, at the customers' walking pace. Only these routines move a customer and they end
+    // with it, so every leg they await arrives.
+    ui::Movement::Arrival Walk(engine::Vec2 dest);
+    // The visited cafe's queue; null when the cafe is gone.
+    OrderMng* Orders() const;
     void OrderStart();
-    void ToUpstair();
-    void ToDownStair();
-    void ToTable();
-    void ToDoor();
-    void Walk(engine::Vec2 dest, std::function<void()> then);
+    void SitDown();
+    void StandUp();
     void PutOrder();
     engine::Vec2 GetTablePos() const;
     engine::Vec2 GetMenuTablePos() const;
@@ -95,8 +109,9 @@ private:
     void CuSetParent(const std::string& layer);
     void MenuSetParent(engine::GameObject& t, const std::string& layer);
     static void MoveY(engine::GameObject* t, float y);
+    engine::GameObject* Part(size_t i) const { return bubbles[i].Get(); }
+    engine::GameObject* TextObject(size_t i) const;
     void SetOrder(engine::GameObject& other);
-    engine::Routine EnjoyCoffeRoutine();
     engine::Routine BonusRoutine();
     engine::Routine WaitSeconds(double sec, std::function<void()> action);
 };

@@ -1,8 +1,8 @@
 #include "cafe/CustomerMng.h"
 
 #include "base/Singleton.h"
+#include "cafe/CafeMng.h"
 #include "cafe/Customer.h"
-#include "cafe/OrderMng.h"
 #include "content/PathBuilder.h"
 #include "core/MyFrdMng.h"
 #include "core/SettingMng.h"
@@ -14,7 +14,7 @@
 
 namespace cafe {
 
-void CustomerMng::Init(game::CafeType type, const std::vector<engine::GameObject*>& cafeFloors) {
+void CustomerMng::Init(game::CafeType type, const std::vector<engine::ObjectId>& cafeFloors) {
     auto& settings = game::Singleton<game::SettingMng>::Instance();
     if (settings.IsLoaded() && settings.Value().IsTutorial()) return;
     floors = cafeFloors;
@@ -60,15 +60,17 @@ Customer* CustomerMng::TryArrive() {
         isSeat[entry.second] = false;
         return true;
     });
-    if (game::Singleton<OrderMng>::Instance().CountWaiter() > 4) return nullptr;
+    CafeMng* cafe = CafeMng::Of(Object());
+    if (!cafe || cafe->Orders().CountWaiter() > 4) return nullptr;
     if (static_cast<int>(cuses.size()) >= maxTable) return nullptr;
     const auto type = game::Singleton<game::MyFrdMng>::Instance().Value().GetTypeByRandom();
     if (!type) return nullptr;
     for (Customer* c : Customers())
         if (c->type == *type) return nullptr;
-    if (floors.empty() || !floors[0]) return nullptr;
-    engine::GameObject* layer = floors[0]->Find("Table/5b");
-    engine::GameObject* o = world.Instantiate(customerPath, layer ? layer : floors[0]);
+    engine::GameObject* ground = floors.empty() ? nullptr : floors[0].Get();
+    if (!ground) return nullptr;
+    engine::GameObject* layer = ground->Find("Table/5b");
+    engine::GameObject* o = world.Instantiate(customerPath, layer ? layer : ground);
     if (!o) return nullptr;
     // One template for every friend: the friend's name and picture come from its type.
     o->SetName(std::string(game::Name(*type)) + "(Clone)");
@@ -78,6 +80,7 @@ Customer* CustomerMng::TryArrive() {
         world.Destroy(o);
         return nullptr;
     }
+    customer->cafe = cafe;
     customer->floors = floors;
     customer->seat = seat;
     int s = 0;

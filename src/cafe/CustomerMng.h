@@ -23,7 +23,8 @@ public:
     game::CafeType cafeType = game::CafeType::Cafe0;
     int maxTable = 10;
     int upgradeCnt = 0;
-    std::vector<engine::GameObject*> floors;
+    // The floors of the cafe in use, ground floor first.
+    std::vector<engine::ObjectId> floors;
     const std::array<int, 5> customerInterval{5, 7, 10, 12, 15};
     std::vector<std::pair<engine::ObjectId, int>> cuses;
     std::array<bool, 30> isSeat{};
@@ -33,7 +34,7 @@ public:
     CustomerMng(const CustomerMng& o) : engine::ComponentOf<CustomerMng>(o), seat(o.seat), customerPath(o.customerPath) {}
 
     // Restarts arrivals for a cafe, removing every customer present; nothing during the first-play tutorial.
-    void Init(game::CafeType type, const std::vector<engine::GameObject*>& cafeFloors);
+    void Init(game::CafeType type, const std::vector<engine::ObjectId>& cafeFloors);
     void CustomerCome();
     void RemoveAll();
     // One arrival attempt: frees the seats of customers that are gone, then brings a customer in unless the

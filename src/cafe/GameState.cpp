@@ -24,8 +24,7 @@ void GameState::SkipCafeHelp() {
 }
 
 bool GameState::English() {
-    auto& settings = Singleton<game::SettingMng>::Instance();
-    return settings.IsLoaded() && settings.Value().Language() == 2;
+    return Singleton<game::SettingMng>::Instance().CurrentLanguage() == game::Language::English;
 }
 
 }  // namespace cafe

@@ -4,12 +4,12 @@
 #include "cafe/Barista.h"
 #include "cafe/CafeMng.h"
 #include "cafe/OrderBoard.h"
-#include "cafe/OrderMng.h"
 #include "content/MaterialMng.h"
 #include "core/InventoryMng.h"
 #include "core/SettingMng.h"
 #include "core/StoreMng.h"
 #include "core/TraceMng.h"
+#include "engine/ComponentData.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -18,6 +18,7 @@
 #include "ui/MaterialUI.h"
 #include "ui/Movement.h"
 #include "ui/MyBerry.h"
+#include "ui/SceneField.h"
 
 #include <algorithm>
 #include <map>
@@ -33,40 +34,43 @@ int MakeBoard::Payment(int price, int grade) {
     return 0;
 }
 
+void MakeBoard::Configure(const engine::ComponentData& data) {
+    panel = ui::IdField(data, "panel", "..");
+    tuto = ui::IdField(data, "tuto", "../Tuto1");
+    orderBoard = ui::RefField<OrderBoard>(data, "orderBoard", "../Order");
+    barista = ui::RefField<Barista>(data, "barista", "../BaristaObj");
+    myBerry = ui::RefField<ui::MyBerry>(data, "myBerry", "MyBerry");
+    submit = ui::IdField(data, "submit", "Submit");
+    submitPush = ui::IdField(data, "submitPush", "SubmitPush");
+}
+
 void MakeBoard::Init() {
     initDone = true;
     services::AnalyticsMng::RecordFirstVisit(services::FirstVisit::CafeFood);
-    GameObject* panel = Object().Parent();
-    if (panel) {
-        if (GameObject* o = panel->Find("BaristaObj")) barista = o->GetComponent<Barista>();
-        if (GameObject* o = panel->Find("Order")) orderBoard = o->GetComponent<OrderBoard>();
-    }
-    if (GameObject* o = Object().Find("MyBerry")) myBerry = o->GetComponent<ui::MyBerry>();
-    cafeMng = engine::World::Get().FindFirst<CafeMng>(true);
-    submit = Object().Find("Submit");
-    submitPush = Object().Find("SubmitPush");
+}
+
+void MakeBoard::ShowSubmit(bool ready) {
+    if (GameObject* o = submit.Get()) o->SetActive(ready);
+    if (GameObject* o = submitPush.Get()) o->SetActive(!ready);
 }
 
 void MakeBoard::Load() {
     DestroyAllPages();
     materials.clear();
     moveMats.clear();
-    GameObject* panel = Object().Parent();
     auto& setting = Singleton<game::SettingMng>::Instance().Value();
     if (!setting.CafeTuto()) {
-        if (panel)
-            if (GameObject* tuto = panel->Find("Tuto1")) tuto->SetActive(true);
+        if (GameObject* help = tuto.Get()) help->SetActive(true);
         setting.CafeTutoDone();
     }
-    if (panel) panel->SetActive(true);
+    if (GameObject* kitchen = panel.Get()) kitchen->SetActive(true);
     Object().SetActive(true);
     if (!initDone) Init();
-    if (myBerry) myBerry->ShowBerry();
-    if (barista) barista->Init();
+    if (ui::MyBerry* counter = myBerry.Get()) counter->ShowBerry();
+    if (Barista* b = barista.Get()) b->Init();
     isClicked = false;
     isSubmit = false;
-    if (submit) submit->SetActive(true);
-    if (submitPush) submitPush->SetActive(false);
+    ShowSubmit(true);
     const game::CafeType cafeType = Singleton<game::StoreMng>::Instance().Value().CurrentCafeType();
     const game::Inventory& inventory = Singleton<game::InventoryMng>::Instance().Value();
     std::vector<GameObject*> cells;
@@ -78,18 +82,19 @@ void MakeBoard::Load() {
             cell = ui::MaterialUI::BuildSameCnt(game::MaterialInfo{meta, 0});
             cell->Object().SetTag("inactive");
         }
-        materials.push_back(cell);
+        materials.emplace_back(cell);
         cells.push_back(cell->ObjectPtr());
     });
     Board::Load(cells, prefabPath, 1, 125);
-    if (orderBoard) orderBoard->Load();
+    if (OrderBoard* board = orderBoard.Get()) board->Load();
     TagCells();
 }
 
 void MakeBoard::TagCells() {
     for (size_t i = 0; i < materials.size(); ++i) {
-        GameObject& o = materials[i]->Object();
-        o.SetTag(materials[i]->info.cnt <= 0 ? std::string("inactive") : std::to_string(i % 4 + 1));
+        ui::MaterialUI* cell = materials[i].Get();
+        if (!cell) continue;
+        cell->Object().SetTag(cell->info.cnt <= 0 ? std::string("inactive") : std::to_string(i % 4 + 1));
     }
 }
 
@@ -112,7 +117,7 @@ void MakeBoard::UseMaterial(ui::MaterialUI& cell) {
         cell.Object().SetTag("inactive");
         return;
     }
-    if (orderBoard) orderBoard->CheckHint(type);
+    if (OrderBoard* board = orderBoard.Get()) board->CheckHint(type);
     inventory.Sub(type, 1);
     selected.push_back(type);
     cell.info.cnt = inventory.CountMat(type);
@@ -126,26 +131,31 @@ void MakeBoard::UseMaterial(ui::MaterialUI& cell) {
             if (auto* t = l->GetComponent<engine::Text>()) t->SetText("");
         if (auto* img = copy->GetComponent<engine::Image>()) img->SetTakesHits(false);
         auto* move = copy->AddComponent<ui::Movement>();
-        moveMats.push_back(move);
+        const ui::Ref<ui::Movement> flying(move);
+        moveMats.push_back(flying);
         const engine::Vec2 from = cell.Object().LocalPosition();
-        move->MoveStart(from, {from.x, -791}, [this, move, copy] {
-            auto it = std::find(moveMats.begin(), moveMats.end(), move);
+        // Runs in the copy's own routine, which ends with the copy (and the copy with this board's page).
+        move->MoveStart(from, {from.x, -791}, [this, flying] {
+            auto it = std::find(moveMats.begin(), moveMats.end(), flying);
             if (it == moveMats.end()) return;
             moveMats.erase(it);
-            move->MoveDone();
-            engine::World::Get().Destroy(copy);
+            if (ui::Movement* m = flying.Get()) {
+                m->MoveDone();
+                engine::World::Get().Destroy(m->ObjectPtr());
+            }
         }, 2);
     }
     if (cell.info.cnt <= 0) cell.Object().SetTag("inactive");
-    if (barista && copy) {
-        barista->ChangeMotion(copy->Tag());
-        barista->WaitAndBack();
+    if (Barista* b = barista.Get(); b && copy) {
+        b->ChangeMotion(copy->Tag());
+        b->WaitAndBack();
     }
 }
 
 void MakeBoard::HurryMaterials() {
-    const std::vector<ui::Movement*> flying = moveMats;
-    for (ui::Movement* m : flying) m->DoneNow();
+    const std::vector<ui::Ref<ui::Movement>> flying = moveMats;
+    for (const ui::Ref<ui::Movement>& m : flying)
+        if (ui::Movement* move = m.Get()) move->DoneNow();
 }
 
 void MakeBoard::Prev() {
@@ -161,53 +171,56 @@ void MakeBoard::Next() {
 void MakeBoard::Submit() {
     if (isSubmit) return;
     isSubmit = true;
-    if (submit) submit->SetActive(false);
-    if (submitPush) submitPush->SetActive(true);
+    ShowSubmit(false);
     StartRoutine(SubmitLock());
-    OrderMng& orders = Singleton<OrderMng>::Instance();
-    const auto head = orders.Front();
-    if (!head || !head->menu || !orderBoard) return;
+    CafeMng* mng = CafeMng::Of(Object(), cafeMng);
+    const auto head = mng ? mng->Orders().Front() : std::nullopt;
+    OrderBoard* board = orderBoard.Get();
+    if (!head || !head->menu || !board) return;
     const int price = head->menu->price;
-    const int grade = orderBoard->WhenSubmit();
+    const int grade = board->WhenSubmit();
     const int pay = Payment(price, grade);
     game::Inventory& inventory = Singleton<game::InventoryMng>::Instance().Value();
+    ui::MyBerry* counter = myBerry.Get();
     if (pay > 0) {
         inventory.Add(pay);
-        if (myBerry) myBerry->ShowDiff(pay);
+        if (counter) counter->ShowDiff(pay);
     }
     services::AnalyticsMng::CountCafeBerry(price);
-    if (myBerry) myBerry->ShowBerry();
+    if (counter) counter->ShowBerry();
     selected.clear();
 }
 
 engine::Routine MakeBoard::SubmitLock() {
     co_await engine::WaitSeconds(0.5);
-    if (submit) submit->SetActive(true);
-    if (submitPush) submitPush->SetActive(false);
+    ShowSubmit(true);
     isSubmit = false;
 }
 
 void MakeBoard::Close() {
-    if (Object().Parent()) Object().Parent()->SetActive(false);
+    if (GameObject* kitchen = panel.Get()) kitchen->SetActive(false);
     DestroyAllPages();
     moveMats.clear();
-    if (orderBoard) orderBoard->SubClose();
+    if (OrderBoard* board = orderBoard.Get()) board->SubClose();
     materials.clear();
     // The cafe's own counter was hidden behind the kitchen while it paid.
-    if (cafeMng && cafeMng->myBerry) cafeMng->myBerry->ShowBerry();
+    if (CafeMng* mng = CafeMng::Of(Object(), cafeMng)) mng->ShowBerry();
 }
 
 void MakeBoard::ChangeMatCnt() {
     const game::Inventory& inventory = Singleton<game::InventoryMng>::Instance().Value();
-    for (ui::MaterialUI* cell : materials) {
+    for (const ui::Ref<ui::MaterialUI>& ref : materials) {
+        ui::MaterialUI* cell = ref.Get();
+        if (!cell) continue;
         cell->info.cnt = inventory.CountMat(cell->info.meta->type);
         if (engine::Text* label = cell->CountText()) label->SetText(std::to_string(cell->info.cnt));
     }
     TagCells();
 }
 
-bool MakeBoard::CheckMaterial() const {
-    const auto head = Singleton<OrderMng>::Instance().Front();
+bool MakeBoard::CheckMaterial() {
+    CafeMng* mng = CafeMng::Of(Object(), cafeMng);
+    const auto head = mng ? mng->Orders().Front() : std::nullopt;
     if (!head || !head->menu) return false;
     const auto& needed = head->menu->materials;
     if (selected.size() != needed.size()) return false;

@@ -7,6 +7,7 @@
 
 #include "content/MenuTypes.h"
 #include "ui/Board.h"
+#include "ui/Ref.h"
 
 namespace ui {
 class MaterialUI;
@@ -22,22 +23,26 @@ class OrderBoard;
 
 class MakeBoard : public ui::Board {
 public:
-    engine::GameObject* submit = nullptr;
-    engine::GameObject* submitPush = nullptr;
     static inline const std::string prefabPath = "prefab/cafe/PagesMake";
     static inline const std::string imagePath = "img/background/barista";
-    std::vector<ui::MaterialUI*> materials;
+    // From scene data, each by default where the kitchen has it.
+    engine::ObjectId panel;            // "panel": the kitchen, shown and hidden with the board, ".."
+    engine::ObjectId tuto;             // "tuto": the kitchen's help panel, "../Tuto1"
+    ui::Ref<OrderBoard> orderBoard;    // "orderBoard": the order display, "../Order"
+    ui::Ref<Barista> barista;          // "barista": the barista picture, "../BaristaObj"
+    ui::Ref<ui::MyBerry> myBerry;      // "myBerry": the kitchen's berry counter, "MyBerry"
+    engine::ObjectId submit;           // "submit": the submit button, "Submit"
+    engine::ObjectId submitPush;       // "submitPush": the button held down, "SubmitPush"
+    std::vector<ui::Ref<ui::MaterialUI>> materials;
     std::vector<game::MaterialType> selected;
-    std::vector<ui::Movement*> moveMats;
-    OrderBoard* orderBoard = nullptr;
-    Barista* barista = nullptr;
-    ui::MyBerry* myBerry = nullptr;
-    CafeMng* cafeMng = nullptr;
+    // The materials on their way into the bowl.
+    std::vector<ui::Ref<ui::Movement>> moveMats;
     bool isClicked = false;
     bool isSubmit = false;
 
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<MakeBoard>(*this); }
 
+    void Configure(const engine::ComponentData& data) override;
     void Init();
     void Load();
     bool OnClick(engine::GameObject& hit) override;
@@ -46,7 +51,7 @@ public:
     void Submit();
     void Close() override;
     void ChangeMatCnt();
-    bool CheckMaterial() const;
+    bool CheckMaterial();
     // What one submission pays for a menu of that price at that grade.
     static int Payment(int price, int grade);
 
@@ -54,7 +59,9 @@ private:
     void UseMaterial(ui::MaterialUI& cell);
     void HurryMaterials();
     void TagCells();
+    void ShowSubmit(bool ready);
     engine::Routine SubmitLock();
+    ui::Ref<CafeMng> cafeMng;
     bool initDone = false;
 };
 

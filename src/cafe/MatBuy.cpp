@@ -8,23 +8,16 @@
 #include "cafe/MyMatsBoard.h"
 #include "content/MaterialMng.h"
 #include "core/InventoryMng.h"
+#include "engine/ComponentData.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "ui/MyBerry.h"
+#include "ui/SceneField.h"
 
 namespace cafe {
 
 using engine::GameObject;
 using game::Singleton;
-
-namespace {
-
-engine::Text* TextAt(GameObject& from, const char* path) {
-    GameObject* o = from.Find(path);
-    return o ? o->GetComponent<engine::Text>() : nullptr;
-}
-
-}  // namespace
 
 int MatBuy::UnitPrice(int catalogPrice, float fraction, bool isDis) {
     if (!isDis) return catalogPrice;
@@ -70,27 +63,30 @@ std::string MatBuy::DisText(const std::array<int, 5>& d, bool english) {
     return s;
 }
 
+void MatBuy::Configure(const engine::ComponentData& data) {
+    myBerry = ui::RefField<ui::MyBerry>(data, "myBerry", "../MyBerry");
+    myMats = ui::RefField<MyMatsBoard>(data, "myMats", "../MyMats");
+    noBerry = ui::IdField(data, "noBerry", "NoBerry");
+    priceText = ui::RefField<engine::Text>(data, "priceText", "Cost");
+    cntText = ui::RefField<engine::Text>(data, "cntText", "Cnt/Cnt");
+}
+
 void MatBuy::Init(engine::Text* discount) {
     discountText = discount;
-    noBerry = Object().Find("NoBerry");
-    priceText = TextAt(Object(), "Cost");
-    cntText = TextAt(Object(), "Cnt/Cnt");
-    if (GameObject* panel = Object().Parent())
-        if (GameObject* o = panel->Find("MyBerry")) myBerry = o->GetComponent<ui::MyBerry>();
     Object().SetActive(false);
-    if (noBerry) noBerry->SetActive(false);
-    if (myBerry) myBerry->ShowBerry();
+    if (GameObject* notice = noBerry.Get()) notice->SetActive(false);
+    if (ui::MyBerry* counter = myBerry.Get()) counter->ShowBerry();
 }
 
 void MatBuy::Load(float fraction, const std::array<int, 5>& description) {
     dis = fraction;
     disTime = description;
-    if (discountText) discountText->SetText(DisText(disTime, GameState::English()));
+    if (engine::Text* label = discountText.Get()) label->SetText(DisText(disTime, GameState::English()));
 }
 
 void MatBuy::BuyOption(game::MaterialType material, bool isDis) {
     Object().SetActive(true);
-    if (noBerry) noBerry->SetActive(false);
+    if (GameObject* notice = noBerry.Get()) notice->SetActive(false);
     type = material;
     auto meta = Singleton<game::MaterialMng>::Instance().Get(material);
     unitPrice = UnitPrice(meta ? meta->price : 0, dis, isDis);
@@ -100,8 +96,8 @@ void MatBuy::BuyOption(game::MaterialType material, bool isDis) {
 
 void MatBuy::Show() {
     price = cnt * unitPrice;
-    if (cntText) cntText->SetText(cnt < 10 ? "   " + std::to_string(cnt) : std::to_string(cnt));
-    if (priceText) priceText->SetText(std::to_string(price));
+    if (engine::Text* label = cntText.Get()) label->SetText(cnt < 10 ? "   " + std::to_string(cnt) : std::to_string(cnt));
+    if (engine::Text* label = priceText.Get()) label->SetText(std::to_string(price));
 }
 
 void MatBuy::UpCnt() {
@@ -127,27 +123,21 @@ void MatBuy::DownCnt10() {
 void MatBuy::Buy() {
     if (price < 0) throw std::logic_error("invalid access: minus price");
     game::Inventory& inventory = Singleton<game::InventoryMng>::Instance().Value();
-    if (inventory.Berry() < price) {
-        if (noBerry) noBerry->SetActive(true);
-        return;
-    }
-    if (!inventory.Sub(price)) {
-        if (noBerry) noBerry->SetActive(true);
+    if (inventory.Berry() < price || !inventory.Sub(price)) {
+        if (GameObject* notice = noBerry.Get()) notice->SetActive(true);
         return;
     }
     inventory.Add(type, cnt);
-    if (myBerry) {
-        myBerry->ShowDiff(-price);
-        myBerry->ShowBerry();
+    if (ui::MyBerry* counter = myBerry.Get()) {
+        counter->ShowDiff(-price);
+        counter->ShowBerry();
     }
-    if (GameObject* panel = Object().Parent())
-        if (GameObject* o = panel->Find("MyMats"))
-            if (auto* board = o->GetComponent<MyMatsBoard>()) board->Buy(type);
+    if (MyMatsBoard* stock = myMats.Get()) stock->Buy(type);
 }
 
 void MatBuy::Close() {
-    if (myBerry) myBerry->ShowNull();
-    if (noBerry) noBerry->SetActive(false);
+    if (ui::MyBerry* counter = myBerry.Get()) counter->ShowNull();
+    if (GameObject* notice = noBerry.Get()) notice->SetActive(false);
     Object().SetActive(false);
 }
 

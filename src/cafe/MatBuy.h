@@ -5,6 +5,7 @@
 
 #include "content/MenuTypes.h"
 #include "engine/Component.h"
+#include "ui/Ref.h"
 
 namespace engine {
 class Text;
@@ -15,20 +16,26 @@ class MyBerry;
 
 namespace cafe {
 
+class MyMatsBoard;
+
 class MatBuy : public engine::ComponentOf<MatBuy> {
 public:
     std::array<int, 5> disTime{};
-    ui::MyBerry* myBerry = nullptr;
+    // From scene data, each by default where the material shop has it.
+    ui::Ref<ui::MyBerry> myBerry;     // "myBerry": the shop's berry counter, "../MyBerry"
+    ui::Ref<MyMatsBoard> myMats;      // "myMats": the player's stock, "../MyMats"
+    engine::ObjectId noBerry;         // "noBerry": the notice that berries are short, "NoBerry"
+    ui::Ref<engine::Text> priceText;  // "priceText": the total price, "Cost"
+    ui::Ref<engine::Text> cntText;    // "cntText": the quantity, "Cnt/Cnt"
+    // The shop's announcement of the discount window, given by the shop.
+    ui::Ref<engine::Text> discountText;
     game::MaterialType type = game::MaterialType::Bean;
-    engine::Text* discountText = nullptr;
-    engine::GameObject* noBerry = nullptr;
-    engine::Text* priceText = nullptr;
-    engine::Text* cntText = nullptr;
     float dis = 0;
     int cnt = 1;
     int price = 0;
     int unitPrice = 0;
 
+    void Configure(const engine::ComponentData& data) override;
     void Init(engine::Text* discount);
     void Load(float fraction, const std::array<int, 5>& description);
     void BuyOption(game::MaterialType material, bool isDis);

@@ -11,6 +11,7 @@
 #include "core/TimeMng.h"
 #include "engine/Button.h"
 #include "engine/Clock.h"
+#include "engine/ComponentData.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -19,6 +20,7 @@
 #include "services/AnalyticsMng.h"
 #include "ui/MaterialUI.h"
 #include "ui/MyBerry.h"
+#include "ui/SceneField.h"
 
 namespace cafe {
 
@@ -31,37 +33,43 @@ game::TimeInfo& Time() { return Singleton<game::TimeMng>::Instance().Value(); }
 
 }  // namespace
 
-void MatShopBoard::Load() {
-    GameObject* panel = Object().Parent();
-    if (panel) {
-        panel->SetActive(true);
-        if (GameObject* o = panel->Find("Buy")) buy = o->GetComponent<MatBuy>();
-        if (GameObject* o = panel->Find("MyBerry")) myBerry = o->GetComponent<ui::MyBerry>();
-    }
-    Object().SetActive(true);
-    content = Object().Find("Strip/Content");
-    Time().SetMatDisTime();
-    if (buy) {
-        GameObject* label = Object().Find("DiscountText");
-        buy->Init(label ? label->GetComponent<engine::Text>() : nullptr);
-    }
-    discount = Object().Find("Discount");
-    if (GameObject* o = Object().Find("Discount/Popup/BtnYesAd")) btnYesAd = o->GetComponent<engine::Button>();
-    cafeMng = engine::World::Get().FindFirst<CafeMng>(true);
-    SetDis(discount);
-    if (panel)
-        if (GameObject* o = panel->Find("MyMats"))
-            if (auto* board = o->GetComponent<MyMatsBoard>()) board->Load(-1);
-    auto& setting = Singleton<game::SettingMng>::Instance().Value();
-    if (!setting.MatshopTuto()) {
-        if (panel)
-            if (GameObject* tuto = panel->Find("Tuto")) tuto->SetActive(true);
-        setting.MatshopTutoDone();
-    }
-    if (myBerry) myBerry->ShowBerry();
+void MatShopBoard::Configure(const engine::ComponentData& data) {
+    panel = ui::IdField(data, "panel", "..");
+    buy = ui::RefField<MatBuy>(data, "buy", "../Buy");
+    myBerry = ui::RefField<ui::MyBerry>(data, "myBerry", "../MyBerry");
+    myMats = ui::RefField<MyMatsBoard>(data, "myMats", "../MyMats");
+    tuto = ui::IdField(data, "tuto", "../Tuto");
+    noBerry = ui::IdField(data, "noBerry", "../NoBerry");
+    content = ui::IdField(data, "content", "Strip/Content");
+    discount = ui::IdField(data, "discount", "Discount");
+    popup = ui::IdField(data, "popup", "Discount/Popup");
+    btnYesAd = ui::RefField<engine::Button>(data, "btnYesAd", "Discount/Popup/BtnYesAd");
+    discountText = ui::RefField<engine::Text>(data, "discountText", "DiscountText");
 }
 
-void MatShopBoard::SetDis(GameObject* g) {
+std::vector<ui::MaterialUI*> MatShopBoard::Cells() const {
+    std::vector<ui::MaterialUI*> out;
+    for (const ui::Ref<ui::MaterialUI>& m : mats)
+        if (ui::MaterialUI* cell = m.Get()) out.push_back(cell);
+    return out;
+}
+
+void MatShopBoard::Load() {
+    if (GameObject* shop = panel.Get()) shop->SetActive(true);
+    Object().SetActive(true);
+    Time().SetMatDisTime();
+    if (MatBuy* panelBuy = buy.Get()) panelBuy->Init(discountText.Get());
+    SetDis();
+    if (MyMatsBoard* stock = myMats.Get()) stock->Load(-1);
+    auto& setting = Singleton<game::SettingMng>::Instance().Value();
+    if (!setting.MatshopTuto()) {
+        if (GameObject* help = tuto.Get()) help->SetActive(true);
+        setting.MatshopTutoDone();
+    }
+    if (ui::MyBerry* counter = myBerry.Get()) counter->ShowBerry();
+}
+
+void MatShopBoard::SetDis() {
     // A wait for the window to open may end after the whole window is over (the app spent it in the
     // background): the next window is drawn then, rather than waiting again every frame for a past one.
     Time().SetMatDisTime();
@@ -70,42 +78,48 @@ void MatShopBoard::SetDis(GameObject* g) {
     float fraction = 0;
     if (windowRoutine) StopRoutine(windowRoutine);
     windowRoutine = {};
+    GameObject* banner = discount.Get();
     if (t.IsDis()) {
         SetMat(true);
-        if (g) g->SetActive(true);
+        if (banner) banner->SetActive(true);
         fraction = t.matDisPercent;
         if (fraction > 1) fraction /= 100.0f;
         const double wait = t.DisDoneInterval().TotalSeconds() + 1;
         if (Object().ActiveInHierarchy())
-            windowRoutine = StartRoutine(WaitSeconds(wait, [this, g] {
+            windowRoutine = StartRoutine(WaitSeconds(wait, [this] {
                 Time().SetMatDisTime();
-                SetDis(g);
+                SetDis();
             }));
     } else {
         SetMat(false);
-        if (g) g->SetActive(false);
+        if (banner) banner->SetActive(false);
         const double wait = t.DisStartInterval().TotalSeconds() + 1;
-        if (Object().ActiveInHierarchy()) windowRoutine = StartRoutine(WaitSeconds(wait, [this, g] { SetDis(g); }));
+        if (Object().ActiveInHierarchy()) windowRoutine = StartRoutine(WaitSeconds(wait, [this] { SetDis(); }));
     }
-    if (buy) buy->Load(fraction, description);
+    if (MatBuy* panelBuy = buy.Get()) panelBuy->Load(fraction, description);
+}
+
+void MatShopBoard::ClearCells() {
+    for (ui::MaterialUI* m : Cells()) engine::World::Get().Destroy(m->ObjectPtr());
+    mats.clear();
+    check = {};
 }
 
 void MatShopBoard::SetMat(bool isDis) {
-    for (ui::MaterialUI* m : mats) engine::World::Get().Destroy(m->ObjectPtr());
-    mats.clear();
-    check = nullptr;
+    ClearCells();
     length = 0;
-    if (!content) return;
+    GameObject* strip = content.Get();
+    if (!strip) return;
     const game::CafeType cafeType = Singleton<game::StoreMng>::Instance().Value().CurrentCafeType();
     const std::vector<bool> flags = Time().GetMatShopDis();
     Singleton<game::MaterialMng>::Instance().ForEach(cafeType, [&](const std::shared_ptr<const game::MaterialMeta>& meta) {
         const size_t i = static_cast<size_t>(meta->type);
         const bool badge = isDis && i < flags.size() && flags[i];
-        ui::MaterialUI* cell = ui::MaterialUI::BuildDiff(meta, {length, 0}, content, badge);
-        mats.push_back(cell);
+        ui::MaterialUI* cell = ui::MaterialUI::BuildDiff(meta, {length, 0}, strip, badge);
+        mats.emplace_back(cell);
         length += cell->Object().Size().x;
     });
-    if (length > minLength) content->SetSize({length, 597});
+    if (length > minLength) strip->SetSize({length, 597});
 }
 
 bool MatShopBoard::OnClick(GameObject& hit) {
@@ -113,98 +127,86 @@ bool MatShopBoard::OnClick(GameObject& hit) {
     auto* cell = hit.GetComponent<ui::MaterialUI>();
     if (!cell || !cell->info.meta) return false;
     isClicked = true;
-    if (check) MoveCheck(hit);
+    if (check.Get()) MoveCheck(hit);
     else SetCheck(hit);
-    if (buy) buy->BuyOption(cell->info.meta->type, cell->isDis);
+    if (MatBuy* panelBuy = buy.Get()) panelBuy->BuyOption(cell->info.meta->type, cell->isDis);
     isClicked = false;
     return true;
 }
 
 void MatShopBoard::SetCheck(GameObject& parent) {
-    check = engine::World::Get().CreateObject("check", &parent);
-    check->SetSize({64, 74});
-    auto* img = check->AddComponent<engine::Image>();
+    GameObject* mark = engine::World::Get().CreateObject("check", &parent);
+    mark->SetSize({64, 74});
+    auto* img = mark->AddComponent<engine::Image>();
     img->SetSprite(stuff, "check");
     img->SetTakesHits(false);
+    check = mark->Id();
     MoveCheck(parent);
 }
 
 void MatShopBoard::MoveCheck(GameObject& parent) {
-    if (!check) return;
-    check->SetParent(&parent, true);
-    check->SetAnchors({0, 1}, {0, 1});
+    GameObject* mark = check.Get();
+    if (!mark) return;
+    mark->SetParent(&parent, true);
+    mark->SetAnchors({0, 1}, {0, 1});
     const engine::Vec2 size = parent.Size();
-    check->SetAnchoredPos({size.x / 2, -size.y / 2});
+    mark->SetAnchoredPos({size.x / 2, -size.y / 2});
 }
 
 void MatShopBoard::PopUpOpen() {
-    if (GameObject* popup = Object().Find("Discount/Popup")) popup->SetActive(true);
-    if (btnYesAd) btnYesAd->SetInteractable(Time().CheckMatShopAdTime());
+    if (GameObject* offer = popup.Get()) offer->SetActive(true);
+    if (engine::Button* button = btnYesAd.Get()) button->SetInteractable(Time().CheckMatShopAdTime());
 }
 
 void MatShopBoard::PopUpClose() {
-    if (GameObject* popup = Object().Find("Discount/Popup")) popup->SetActive(false);
+    if (GameObject* offer = popup.Get()) offer->SetActive(false);
 }
 
 void MatShopBoard::RefeshWithBerry() {
     // The wallet may refuse: then nothing is re-drawn and the notice says why.
     game::Inventory& inventory = Singleton<game::InventoryMng>::Instance().Value();
     if (!inventory.Sub(redrawPrice)) {
-        if (GameObject* panel = Object().Parent())
-            if (GameObject* notice = panel->Find("NoBerry")) notice->SetActive(true);
+        if (GameObject* notice = noBerry.Get()) notice->SetActive(true);
         return;
     }
     services::AnalyticsMng::Record("use_berry_discountproduct");
     Time().SetMatDisYN();
-    if (myBerry) {
-        myBerry->ShowBerry();
-        myBerry->ShowDiff(-redrawPrice);
+    if (ui::MyBerry* counter = myBerry.Get()) {
+        counter->ShowBerry();
+        counter->ShowDiff(-redrawPrice);
     }
     SetMat(true);
-    if (GameObject* popup = Object().Find("Discount/Popup")) popup->SetActive(false);
+    if (GameObject* offer = popup.Get()) offer->SetActive(false);
 }
 
 void MatShopBoard::ShowAd() {
-    // The controller pays the re-draw through OnVideoRewarded once the video has been watched.
-    if (auto* ad = services::AdMng::Find()) {
-        ad->where = kVideoCode;
-        ad->obj = Object().Id();
-        ad->ShowRewardAd();
-    }
-}
-
-void MatShopBoard::OnVideoRewarded(int where, int) {
-    if (where == kVideoCode) RefreshWithAd();
+    if (auto* ad = services::AdMng::Find())
+        ad->ShowRewardAd(services::AdMng::kMatShopRedraw, Object().Id(), [this](int, int) { RefreshWithAd(); });
 }
 
 void MatShopBoard::RefreshWithAd() {
     services::AnalyticsMng::Record("ad_discountproduct");
     Time().SetMatDisYN();
-    if (btnYesAd) btnYesAd->SetInteractable(false);
+    if (engine::Button* button = btnYesAd.Get()) button->SetInteractable(false);
     Time().ChangeMatShopAdTime();
     SetMat(true);
 }
 
 void MatShopBoard::Off() {
-    if (check) engine::World::Get().Destroy(check);
-    check = nullptr;
+    if (GameObject* mark = check.Get()) engine::World::Get().Destroy(mark);
+    check = {};
 }
 
 void MatShopBoard::Close() {
-    for (ui::MaterialUI* m : mats) engine::World::Get().Destroy(m->ObjectPtr());
-    mats.clear();
-    check = nullptr;
-    if (buy) buy->Close();
-    if (discount) {
-        discount->SetActive(true);
-        if (GameObject* popup = discount->Find("Popup")) popup->SetActive(false);
+    ClearCells();
+    if (MatBuy* panelBuy = buy.Get()) panelBuy->Close();
+    if (GameObject* banner = discount.Get()) {
+        banner->SetActive(true);
+        if (GameObject* offer = popup.Get()) offer->SetActive(false);
     }
-    if (GameObject* panel = Object().Parent()) {
-        if (GameObject* o = panel->Find("MyMats"))
-            if (auto* board = o->GetComponent<MyMatsBoard>()) board->Close();
-        panel->SetActive(false);
-    }
-    if (cafeMng && cafeMng->myBerry) cafeMng->myBerry->ShowBerry();
+    if (MyMatsBoard* stock = myMats.Get()) stock->Close();
+    if (GameObject* shop = panel.Get()) shop->SetActive(false);
+    if (CafeMng* mng = CafeMng::Of(Object(), cafeMng)) mng->ShowBerry();
 }
 
 engine::Routine MatShopBoard::WaitSeconds(double sec, std::function<void()> action) {

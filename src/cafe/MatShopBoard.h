@@ -7,10 +7,11 @@
 
 #include "engine/Atlas.h"
 #include "engine/Component.h"
-#include "services/RewardReceiver.h"
+#include "ui/Ref.h"
 
 namespace engine {
 class Button;
+class Text;
 }
 namespace ui {
 class MaterialUI;
@@ -21,22 +22,29 @@ namespace cafe {
 
 class CafeMng;
 class MatBuy;
+class MyMatsBoard;
 
-class MatShopBoard : public engine::ComponentOf<MatShopBoard>, public services::RewardReceiver {
+class MatShopBoard : public engine::ComponentOf<MatShopBoard> {
 public:
-    static constexpr int kVideoCode = 2;  // the ad controller's reward code for this shop
 
     engine::Atlas stuff{"img/cafe/matshop"};
     static inline const std::string prefabPath = "prefab/matshop/pages_shop";
     static constexpr int redrawPrice = 20;
-    ui::MyBerry* myBerry = nullptr;
-    CafeMng* cafeMng = nullptr;
-    MatBuy* buy = nullptr;
-    engine::GameObject* content = nullptr;
-    engine::Button* btnYesAd = nullptr;
-    engine::GameObject* check = nullptr;
-    engine::GameObject* discount = nullptr;
-    std::vector<ui::MaterialUI*> mats;
+    // From scene data, each by default where the material shop has it.
+    engine::ObjectId panel;              // "panel": the shop, shown and hidden with the board, ".."
+    ui::Ref<MatBuy> buy;                 // "buy": the buying panel, "../Buy"
+    ui::Ref<ui::MyBerry> myBerry;        // "myBerry": the shop's berry counter, "../MyBerry"
+    ui::Ref<MyMatsBoard> myMats;         // "myMats": the player's stock, "../MyMats"
+    engine::ObjectId tuto;               // "tuto": its help panel, "../Tuto"
+    engine::ObjectId noBerry;            // "noBerry": the notice that berries are short, "../NoBerry"
+    engine::ObjectId content;            // "content": the strip's content, "Strip/Content"
+    engine::ObjectId discount;           // "discount": the discount banner, "Discount"
+    engine::ObjectId popup;              // "popup": the re-draw offer, "Discount/Popup"
+    ui::Ref<engine::Button> btnYesAd;    // "btnYesAd": the re-draw for a video, "Discount/Popup/BtnYesAd"
+    ui::Ref<engine::Text> discountText;  // "discountText": the window's announcement, "DiscountText"
+    // The mark on the touched cell.
+    engine::ObjectId check;
+    std::vector<ui::Ref<ui::MaterialUI>> mats;
     float length = 0;
     float minLength = 595.5f;
     bool isClicked = false;
@@ -44,25 +52,31 @@ public:
     MatShopBoard() = default;
     MatShopBoard(const MatShopBoard& o) : engine::ComponentOf<MatShopBoard>(o), stuff(o.stuff) {}
 
+    void Configure(const engine::ComponentData& data) override;
     void Load();
+    // The strip's cells, in order.
+    std::vector<ui::MaterialUI*> Cells() const;
     bool OnClick(engine::GameObject& hit) override;
     void SetCheck(engine::GameObject& parent);
     void MoveCheck(engine::GameObject& parent);
-    void SetDis(engine::GameObject* g);
+    // Shows the discount window as the clock has it and waits for its next change.
+    void SetDis();
     void SetMat(bool isDis);
     void PopUpOpen();
     void PopUpClose();
     void RefeshWithBerry();
+    // Asks for a video that pays the re-draw.
     void ShowAd();
-    void RefreshWithAd();
     // The watched video's re-draw.
-    void OnVideoRewarded(int where, int berries) override;
+    void RefreshWithAd();
     void Off();
     void Close();
 
 private:
     engine::Routine WaitSeconds(double sec, std::function<void()> action);
+    void ClearCells();
     engine::RoutineHandle windowRoutine;
+    ui::Ref<CafeMng> cafeMng;
 };
 
 }  // namespace cafe

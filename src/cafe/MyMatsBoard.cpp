@@ -21,7 +21,7 @@ void MyMatsBoard::Load(int last) {
     Singleton<game::MaterialMng>::Instance().ForEach(cafeType, [&](const std::shared_ptr<const game::MaterialMeta>& meta) {
         const game::MaterialInfo* held = inventory.Get(meta->type);
         ui::MaterialUI* cell = ui::MaterialUI::BuildDiffCnt(held ? *held : game::MaterialInfo{meta, 0});
-        mats.push_back(cell);
+        mats.emplace_back(cell);
         items[meta->type] = cell;
         cells.push_back(cell->ObjectPtr());
     });
@@ -30,12 +30,12 @@ void MyMatsBoard::Load(int last) {
 
 void MyMatsBoard::Buy(game::MaterialType type) {
     auto it = items.find(type);
-    if (it == items.end()) {
+    ui::MaterialUI* cell = it == items.end() ? nullptr : it->second.Get();
+    if (!cell) {
         Close();
         Load(static_cast<int>(type));
         return;
     }
-    ui::MaterialUI* cell = it->second;
     if (const game::MaterialInfo* held = Singleton<game::InventoryMng>::Instance().Value().Get(type)) cell->info = *held;
     if (engine::Text* label = cell->CountText()) label->SetText(std::to_string(cell->info.cnt));
 }

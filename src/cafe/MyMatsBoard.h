@@ -7,6 +7,7 @@
 
 #include "content/MenuTypes.h"
 #include "ui/Board.h"
+#include "ui/Ref.h"
 
 namespace ui {
 class MaterialUI;
@@ -14,14 +15,11 @@ class MaterialUI;
 
 namespace cafe {
 
-class CafeMng;
-
 class MyMatsBoard : public ui::Board {
 public:
     static inline const std::string prefabPath = "prefab/matshop/PagesMymat";
-    CafeMng* cafeMng = nullptr;
-    std::vector<ui::MaterialUI*> mats;
-    std::map<game::MaterialType, ui::MaterialUI*> items;
+    std::vector<ui::Ref<ui::MaterialUI>> mats;
+    std::map<game::MaterialType, ui::Ref<ui::MaterialUI>> items;
 
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<MyMatsBoard>(*this); }
 

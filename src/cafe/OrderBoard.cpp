@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/Singleton.h"
-#include "cafe/OrderMng.h"
+#include "cafe/CafeMng.h"
 #include "content/MenuMng.h"
 #include "content/PathBuilder.h"
 #include "engine/ComponentData.h"
@@ -11,14 +11,13 @@
 #include "engine/Image.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "ui/SceneField.h"
 
 namespace cafe {
 
 using engine::GameObject;
 
 namespace {
-
-OrderMng& Orders() { return game::Singleton<OrderMng>::Instance(); }
 
 GameObject* NewPicture(const std::string& name, GameObject* parent, const std::string& sprite, engine::Vec2 size, engine::Vec2 pos) {
     GameObject* o = engine::World::Get().CreateObject(name, parent);
@@ -34,16 +33,20 @@ GameObject* NewPicture(const std::string& name, GameObject* parent, const std::s
 
 }  // namespace
 
-void OrderBoard::Awake() {
-    if (!hint) hint = Object().Find("Hint");
+OrderMng* OrderBoard::Orders() {
+    CafeMng* mng = CafeMng::Of(Object(), cafe);
+    return mng ? &mng->Orders() : nullptr;
 }
 
 void OrderBoard::Configure(const engine::ComponentData& data) {
     stuff = engine::Atlas(data.String("stuff", stuff.Folder()));
+    panel = ui::IdField(data, "panel", "..");
+    hint = ui::IdField(data, "hint", "Hint");
 }
 
 void OrderBoard::AddOrder(game::MenuType type) {
-    if (!Object().Parent() || !Object().Parent()->ActiveInHierarchy()) return;
+    GameObject* kitchen = panel.Get();
+    if (!kitchen || !kitchen->ActiveInHierarchy()) return;
     if (!menu) {
         menu = type;
         SetHint();
@@ -53,34 +56,40 @@ void OrderBoard::AddOrder(game::MenuType type) {
     GameObject* card = NewPicture("order" + std::to_string(menuCnt), &Object(), stuff.Get("order"), {208, 340},
                                   {nextMenuPos.x, nextMenuPos.y});
     NewPicture(std::string(game::Name(type)), card, game::PathBuilder::BuildPath(type), {200, 200}, {4, -100});
-    orderedMenu.push_back(card);
+    orderedMenu.push_back(card->Id());
     nextMenuPos.x += 208;
 }
 
 void OrderBoard::Load() {
     Close();
     menu.reset();
-    for (const Bill& b : Orders().GetOrder())
-        if (b.menu) AddOrder(b.menu->type);
-    if (Orders().Count() == 0 && hint)
-        for (int i = 0; i < hint->ChildCount(); ++i) hint->Child(i)->SetActive(false);
+    OrderMng* orders = Orders();
+    if (orders)
+        for (const Bill& b : orders->GetOrder())
+            if (b.menu) AddOrder(b.menu->type);
+    GameObject* layouts = hint.Get();
+    if ((!orders || orders->Count() == 0) && layouts)
+        for (int i = 0; i < layouts->ChildCount(); ++i) layouts->Child(i)->SetActive(false);
 }
 
 void OrderBoard::SetHint() {
     mats.clear();
-    check = nullptr;
-    if (!menu || !hint) return;
+    check = {};
+    GameObject* layouts = hint.Get();
+    if (!menu || !layouts) return;
     if (auto meta = game::Singleton<game::MenuMng>::Instance().Get(*menu)) mats = meta->materials;
     const int count = static_cast<int>(mats.size());
-    for (int i = 0; i < hint->ChildCount(); ++i) hint->Child(i)->SetActive(count >= 1 && count <= 4 && i == count - 1);
+    for (int i = 0; i < layouts->ChildCount(); ++i) layouts->Child(i)->SetActive(count >= 1 && count <= 4 && i == count - 1);
     if (count < 1 || count > 4) return;
-    GameObject* layout = hint->Child(count - 1);
+    // The layout for `count` materials: its pictures, then its check marks.
+    GameObject* layout = layouts->Child(count - 1);
     if (!layout) return;
-    check = layout->Find("Check");
+    GameObject* marks = layout->Find("Check");
+    check = marks ? marks->Id() : engine::ObjectId{};
     int picture = 0;
     for (int i = 0; i < layout->ChildCount() && picture < count; ++i) {
         GameObject* c = layout->Child(i);
-        if (c == check) continue;
+        if (c == marks) continue;
         const std::string sprite = matPath + std::string(game::Name(mats[picture]));
         if (auto* img = c->GetComponent<engine::Image>()) img->SetSprite(sprite);
         const auto native = engine::Resources::NativeSize(sprite);
@@ -95,7 +104,8 @@ void OrderBoard::CheckHint(game::MaterialType type) {
         if (mats[i] != type || checked[i]) continue;
         checked[i] = true;
         ++matGet;
-        if (GameObject* mark = check ? check->Child(static_cast<int>(i)) : nullptr) mark->SetActive(true);
+        GameObject* marks = check.Get();
+        if (GameObject* mark = marks ? marks->Child(static_cast<int>(i)) : nullptr) mark->SetActive(true);
         return;
     }
     --matGet;
@@ -110,16 +120,14 @@ int OrderBoard::Grade(int score, int needed) {
 int OrderBoard::WhenSubmit() {
     isSubmit = true;
     const int grade = Grade(matGet, static_cast<int>(mats.size()));
-    Orders().Pop(grade != 0);
+    if (OrderMng* orders = Orders()) orders->Pop(grade != 0);
     Mark(grade);
     return grade;
 }
 
 void OrderBoard::Mark(int done) {
-    if (!orderedMenu.empty()) {
-        GameObject* mark = NewPicture("Mark", orderedMenu.front(), stuff.Get(std::to_string(done)), {200, 200}, {4, -100});
-        (void)mark;
-    }
+    if (GameObject* head = orderedMenu.empty() ? nullptr : orderedMenu.front().Get())
+        NewPicture("Mark", head, stuff.Get(std::to_string(done)), {200, 200}, {4, -100});
     if (Object().ActiveInHierarchy())
         StartRoutine(WaitSeconds(0.5, [this] {
             HintCheckInActive();
@@ -131,8 +139,8 @@ void OrderBoard::Mark(int done) {
 }
 
 void OrderBoard::HintCheckInActive() {
-    if (check)
-        for (int i = 0; i < check->ChildCount(); ++i) check->Child(i)->SetActive(false);
+    if (GameObject* marks = check.Get())
+        for (int i = 0; i < marks->ChildCount(); ++i) marks->Child(i)->SetActive(false);
     checked.assign(mats.size(), false);
     isSubmit = false;
     matGet = 0;
@@ -144,11 +152,12 @@ void OrderBoard::SubClose() {
 
 void OrderBoard::Clear() {
     Close();
-    Orders().Init();
+    if (OrderMng* orders = Orders()) orders->Init();
 }
 
 void OrderBoard::Close() {
-    for (GameObject* card : orderedMenu) engine::World::Get().Destroy(card);
+    for (engine::ObjectId card : orderedMenu)
+        if (GameObject* o = card.Get()) engine::World::Get().Destroy(o);
     orderedMenu.clear();
     nextMenuPos = {0, 0, 0};
     menuCnt = 0;

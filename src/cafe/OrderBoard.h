@@ -10,20 +10,28 @@
 #include "content/MenuTypes.h"
 #include "engine/Atlas.h"
 #include "engine/Component.h"
+#include "ui/Ref.h"
 
 namespace cafe {
+
+class CafeMng;
+class OrderMng;
 
 class OrderBoard : public engine::ComponentOf<OrderBoard> {
 public:
     engine::Atlas stuff{"img/cafe/order"};
     const std::string matPath = "img/material/diff/";
     engine::Vec3 nextMenuPos{0, 0, 0};
-    engine::GameObject* hint = nullptr;
-    engine::GameObject* check = nullptr;
+    // From scene data, each by default where the kitchen has it.
+    engine::ObjectId panel;  // "panel": the kitchen, which shows new orders only while open, ".."
+    engine::ObjectId hint;   // "hint": the head menu's materials, one layout per count, "Hint"
+    // The check marks of the hint layout in use.
+    engine::ObjectId check;
     bool isSubmit = false;
     int menuCnt = 0;
     int matGet = 0;
-    std::vector<engine::GameObject*> orderedMenu;
+    // The order cards, head first.
+    std::vector<engine::ObjectId> orderedMenu;
     std::vector<game::MaterialType> mats;
     std::optional<game::MenuType> menu;
     // Which of `mats` are already in the bowl.
@@ -32,7 +40,6 @@ public:
     OrderBoard() = default;
     OrderBoard(const OrderBoard& o) : engine::ComponentOf<OrderBoard>(o), stuff(o.stuff) {}
 
-    void Awake() override;
     void Configure(const engine::ComponentData& data) override;
 
     void Load();
@@ -48,9 +55,12 @@ public:
     void Close();
 
 private:
+    // The scene's order queue; null outside a cafe scene.
+    OrderMng* Orders();
     void SetHint();
     void Mark(int done);
     engine::Routine WaitSeconds(double sec, std::function<void()> action);
+    ui::Ref<CafeMng> cafe;
 };
 
 }  // namespace cafe

@@ -1,5 +1,5 @@
 #pragma once
-// The single queue of ordered menus, served strictly in order.
+// The queue of ordered menus of one cafe scene, served strictly in order. The scene's CafeMng owns it.
 
 #include <deque>
 #include <optional>

@@ -10,10 +10,12 @@ namespace game {
 
 void LanguageScript::Init() {
     SettingInfo& setting = Singleton<SettingMng>::Instance().Value();
-    if (setting.Language() == 0) setting.SetLanguage(engine::SystemLanguage::Name() == "Korean" ? 1 : 2);
-    const int language = setting.Language();
-    if (language != 1 && language != 2) return;
-    for (const InterfaceText& t : InterfaceTexts::All()) engine::Prefs::SetString(t.key, language == 1 ? t.korean : t.english);
+    if (setting.Language() == Language::Unset)
+        setting.SetLanguage(engine::SystemLanguage::Name() == "Korean" ? Language::Korean : Language::English);
+    const Language language = setting.Language();
+    if (language != Language::Korean && language != Language::English) return;
+    for (const InterfaceText& t : InterfaceTexts::All())
+        engine::Prefs::SetString(t.key, language == Language::Korean ? t.korean : t.english);
 }
 
 std::string LanguageScript::ReturnWord(const std::string& word) {

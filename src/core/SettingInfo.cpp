@@ -34,7 +34,7 @@ void SettingInfo::TreeTutoDone() { Set(treeTuto, true); }
 void SettingInfo::EmployTutoDone() { Set(employTuto, true); }
 void SettingInfo::ChangeFontSize(int32_t idx) { Set(fontSizeIdx, idx); }
 void SettingInfo::ChangePlayMusic(bool play) { Set(playMusic, play); }
-void SettingInfo::SetLanguage(int32_t value) { Set(language, value); }
+void SettingInfo::SetLanguage(game::Language value) { Set(language, static_cast<int32_t>(value)); }
 
 std::string SettingInfo::SetUserId() {
     constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/VersionSave.h"
+#include "core/Language.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ struct SettingInfo : VersionSave {
     bool employTuto = false;
     int32_t fontSizeIdx = 0;
     bool playMusic = true;
-    int32_t language = 0;  // 0 = not settled yet, 1 = Korean, 2 = English
+    int32_t language = 0;  // a game::Language: 0 not settled yet, 1 Korean, 2 English
     std::optional<std::string> userId;
 
     bool IsTutorial() const { return isTutorial; }
@@ -49,7 +50,7 @@ struct SettingInfo : VersionSave {
     bool EmployTuto() const { return employTuto; }
     int32_t FontSizeIdx() const { return fontSizeIdx; }
     bool PlayMusic() const { return playMusic; }
-    int32_t Language() const { return language; }
+    game::Language Language() const { return static_cast<game::Language>(language); }
     const std::optional<std::string>& UserId() const { return userId; }
 
     void TutorialDone();
@@ -69,7 +70,7 @@ struct SettingInfo : VersionSave {
     void EmployTutoDone();
     void ChangeFontSize(int32_t idx);
     void ChangePlayMusic(bool play);
-    void SetLanguage(int32_t language);
+    void SetLanguage(game::Language value);
     // A new id of 20 letters and digits, stored and returned.
     std::string SetUserId();
 };

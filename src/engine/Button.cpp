@@ -52,14 +52,20 @@ void Button::Configure(const ComponentData& data) {
             data.Error("onClick", "no callable '" + text + "'");
             continue;
         }
+        GameObject* receiver = &Object();
         if (auto target = entry.find("target"); target != entry.end()) {
             if (!target->is_string()) {
                 data.Error("onClick", "\"target\" must be an object path");
                 continue;
             }
-            GameObject* o = data.ResolvePath(target->get<std::string>(), "onClick");
-            if (!o) continue;
-            b.target = o->Id();
+            receiver = data.ResolvePath(target->get<std::string>(), "onClick");
+            if (!receiver) continue;
+            b.target = receiver->Id();
+        }
+        // A call that reaches no such component would do nothing on every press: a content error now.
+        if (!ComponentRegistry::FindOn(*receiver, b.type)) {
+            data.Error("onClick", "'" + receiver->Path() + "' has no " + b.type + " to call " + text + " on");
+            continue;
         }
         if (auto arg = entry.find("arg"); arg != entry.end())
             b.arg = arg->is_string() ? arg->get<std::string>() : arg->dump();

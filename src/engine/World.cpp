@@ -28,6 +28,7 @@ World::World(Vec2 size)
 }
 
 World::~World() {
+    mainQueue->Close();
     // Routines first: their frames may hold pointers to the components that own them.
     routines->Close();
     sceneRoots.clear();
@@ -236,21 +237,13 @@ void World::Step(double dt) {
 }
 
 void World::RunPosts() {
-    std::vector<std::pair<std::function<void()>, ObjectId>> due;
-    {
-        std::lock_guard lock(postMutex);
-        due.swap(posts);
-    }
-    for (auto& [fn, owner] : due) {
+    for (auto& [fn, owner] : mainQueue->TakeAll()) {
         if (owner && !Resolve(owner)) continue;
         fn();
     }
 }
 
-void World::PostToMain(std::function<void()> fn, ObjectId owner) {
-    std::lock_guard lock(postMutex);
-    posts.emplace_back(std::move(fn), owner);
-}
+void World::PostToMain(std::function<void()> fn, ObjectId owner) { mainQueue->Post(std::move(fn), owner); }
 
 void World::QueueStart(Component& component) { startQueue.emplace_back(component.Object().id, &component); }
 

@@ -10,12 +10,12 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 
@@ -124,6 +124,8 @@ public:
     // Runs `fn` on the main thread at the start of the next frame; thread-safe. With an owner,
     // it is dropped when the owner is gone by then.
     void PostToMain(std::function<void()> fn, ObjectId owner = {});
+    // The same queue, for a worker thread to keep: posting to it after the world is gone drops the work.
+    std::shared_ptr<MainThreadQueue> MainThread() const { return mainQueue; }
 
     // --- Services the backend provides (may be null in tests)
     void SetTextMetrics(TextMetrics* m) { textMetrics = m; }
@@ -175,8 +177,7 @@ private:
 
     std::set<std::pair<ObjectId, ObjectId>> overlaps;
 
-    std::mutex postMutex;
-    std::vector<std::pair<std::function<void()>, ObjectId>> posts;
+    std::shared_ptr<MainThreadQueue> mainQueue = std::make_shared<MainThreadQueue>();
 
     double deltaTime = 0, unscaledDelta = 0, timeScale = 1, scaledTime = 0;
     uint64_t frameCount = 0;

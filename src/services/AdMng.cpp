@@ -2,7 +2,6 @@
 
 #include "base/Singleton.h"
 #include "core/InventoryMng.h"
-#include "core/ParttimeDataMng.h"
 #include "core/TimeMng.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -10,7 +9,6 @@
 #include "platform/ads/RewardedVideoProvider.h"
 #include "services/AnalyticsMng.h"
 #include "services/Config.h"
-#include "services/RewardReceiver.h"
 #include "services/ServiceProviders.h"
 
 namespace services {
@@ -28,15 +26,9 @@ platform::RewardedVideoProvider::Event OnMain(engine::World& world, engine::Obje
     };
 }
 
-RewardReceiver* ReceiverOf(engine::ObjectId id) {
+bool Alive(engine::ObjectId id) {
     engine::GameObject* o = id.Get();
-    if (!o || o->IsDestroying()) return nullptr;
-    return o->GetComponent<RewardReceiver>();
-}
-
-bool IsJob(game::Parttime option) {
-    const int value = static_cast<int>(option);
-    return value >= static_cast<int>(game::Parttime::Babysitter) && value <= static_cast<int>(game::Parttime::Salon);
+    return o && !o->IsDestroying();
 }
 
 }  // namespace
@@ -62,34 +54,38 @@ void AdMng::RequestRewardBasedVideo() {
     if (rewardBasedVideo) rewardBasedVideo->Load(Config::Current().rewardedVideoAdUnitId);
 }
 
-void AdMng::ShowRewardAd() {
+void AdMng::ShowRewardAd(int code, engine::ObjectId asking, RewardHandler handler) {
+    where = code;
+    owner = asking;
+    onReward = std::move(handler);
     if (rewardBasedVideo && rewardBasedVideo->IsLoaded()) rewardBasedVideo->Show();
     else RequestRewardBasedVideo();
+}
+
+void AdMng::ForgetRequest() {
+    where = -1;
+    owner = {};
+    onReward = {};
 }
 
 void AdMng::HandleRewardBasedVideoClosed() { RequestRewardBasedVideo(); }
 
 void AdMng::HandleRewardBasedVideoRewarded() {
-    switch (where) {
-        case 0:
-            if (!IsJob(option)) return;
-            AnalyticsMng::Record("ad_friend");
-            game::Singleton<game::ParttimeDataMng>::Instance().Value().TimeToDone(option);
-            return;
-        case 1: {
-            const int berries = engine::Random::Range(kMinBerries, kMaxBerries + 1);
-            game::Singleton<game::InventoryMng>::Instance().Value().Add(berries);
-            if (RewardReceiver* counter = ReceiverOf(obj)) counter->OnVideoRewarded(where, berries);
-            game::Singleton<game::TimeMng>::Instance().Value().ChangeShopAdTime();
-            AnalyticsMng::Record("ad_berry");
-            return;
-        }
-        case 2:
-        case 3:
-            if (RewardReceiver* board = ReceiverOf(obj)) board->OnVideoRewarded(where, 0);
-            return;
-        default:
-            return;
+    const int code = where;
+    if (code < kParttimeFinish || code > kFriendCheer) return;
+    int berries = 0;
+    if (code == kBerries) {
+        berries = engine::Random::Range(kMinBerries, kMaxBerries + 1);
+        game::Singleton<game::InventoryMng>::Instance().Value().Add(berries);
+    }
+    // The handler may ask for the next video, which replaces this request: run a copy.
+    if (onReward && Alive(owner)) {
+        const RewardHandler handler = onReward;
+        handler(code, berries);
+    }
+    if (code == kBerries) {
+        game::Singleton<game::TimeMng>::Instance().Value().ChangeShopAdTime();
+        AnalyticsMng::Record("ad_berry");
     }
 }
 

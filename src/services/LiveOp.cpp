@@ -10,10 +10,11 @@
 namespace services {
 
 void LiveOp::StartDependencyCheck() {
-    engine::World& world = engine::World::Get();
+    // The check ends on another thread, maybe after this world is gone: it posts to the world's queue.
+    auto main = engine::World::Get().MainThread();
     using Dependencies = platform::PushProvider::Dependencies;
-    ServiceProviders::Push().CheckDependencies([&world](Dependencies result) {
-        world.PostToMain([result] {
+    ServiceProviders::Push().CheckDependencies([main](Dependencies result) {
+        main->Post([result] {
             if (result == Dependencies::Available) Init();
             else engine::Log::Error(std::string("Could not resolve all push dependencies: ") + platform::PushProvider::NameOf(result));
         });
@@ -21,11 +22,11 @@ void LiveOp::StartDependencyCheck() {
 }
 
 void LiveOp::Init() {
-    engine::World& world = engine::World::Get();
+    auto main = engine::World::Get().MainThread();
     platform::PushProvider& push = ServiceProviders::Push();
-    push.SetTokenHandler([&world](const std::string& token) { world.PostToMain([token] { OnTokenReceived(token); }); });
-    push.SetMessageHandler([&world](const platform::PushProvider::Message& message) {
-        world.PostToMain([message] { OnMessageReceived(message); });
+    push.SetTokenHandler([main](const std::string& token) { main->Post([token] { OnTokenReceived(token); }); });
+    push.SetMessageHandler([main](const platform::PushProvider::Message& message) {
+        main->Post([message] { OnMessageReceived(message); });
     });
 
     game::SettingInfo& settings = game::Singleton<game::SettingMng>::Instance().Value();

@@ -11,7 +11,6 @@ namespace services {
 void RegisterComponents() {
     engine::ComponentRegistry::Register<AdMng>("AdMng")
         .Method("Init", &AdMng::Init)
-        .Method("ShowRewardAd", &AdMng::ShowRewardAd)
         .Method("RequestRewardBasedVideo", &AdMng::RequestRewardBasedVideo);
     engine::ComponentRegistry::Register<AnalyticsMng>("AnalyticsMng");
     engine::ComponentRegistry::Register<LiveOp>("LiveOp").Method("StartDependencyCheck", &LiveOp::StartDependencyCheck);

@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "services/AdMng.h"
 #include "services/AnalyticsMng.h"
+#include "town/BackKeyScreen.h"
 #include "town/InputController.h"
 #include "town/ManualMng.h"
 #include "ui/MyBerry.h"
@@ -42,7 +43,7 @@ void MapMng::ToMap() {
     Object().SetActive(true);
     if (InputController* in = Input()) in->back = BackOption::Option;
     RefreshBerry();
-    SetAdWhere(-1);
+    ForgetAdRequest();
 }
 
 void MapMng::ToMapWithout() {
@@ -50,7 +51,7 @@ void MapMng::ToMapWithout() {
     services::AnalyticsMng::RecordFirstVisit(services::FirstVisit::Home);
     if (InputController* in = Input()) in->back = BackOption::Option;
     RefreshBerry();
-    SetAdWhere(-1);
+    ForgetAdRequest();
 }
 
 void MapMng::ToOrigin() {
@@ -59,18 +60,14 @@ void MapMng::ToOrigin() {
     if (o) o->SetActive(true);
     Object().SetActive(false);
     if (InputController* in = Input()) {
-        const std::string name = o ? o->Name() : std::string();
-        if (name == "Cafe" || name == "Find") in->back = BackOption::MapWithout;
-        else if (name == "Parttime" || name == "Tree" || name == "Villa") in->back = BackOption::MapWithAction;
-        else in->back = BackOption::Map;
+        const BackKeyScreen* screen = o ? o->GetComponent<BackKeyScreen>() : nullptr;
+        in->back = screen ? screen->ScreenBack() : BackOption::Map;
     }
-    SetAdWhere(0);
 }
 
 void MapMng::Go(const std::string& scene) {
     engine::World::Get().SetTimeScale(1);
     engine::World::Get().LoadScene(scene);
-    SetAdWhere(0);
 }
 
 void MapMng::ToCafe() { Go("cafe_scene"); }
@@ -81,8 +78,7 @@ void MapMng::ToShop() { Go("shop_scene"); }
 void MapMng::ToTree() { Go("tree_scene"); }
 
 void MapMng::OpenManual() {
-    const SettingMng& settings = Singleton<SettingMng>::Instance();
-    const bool english = settings.IsLoaded() && Singleton<SettingMng>::Instance().Value().Language() == 2;
+    const bool english = Singleton<SettingMng>::Instance().CurrentLanguage() == Language::English;
     engine::GameObject* o = (english ? manualeng : manual).Get();
     if (auto* m = o ? o->GetComponent<ManualMng>() : nullptr) m->ManualOn();
 }
@@ -92,8 +88,8 @@ void MapMng::RefreshBerry() {
         if (auto* counter = o->GetComponent<ui::MyBerry>()) counter->ShowBerry();
 }
 
-void MapMng::SetAdWhere(int where) {
-    if (auto* ad = services::AdMng::Find()) ad->where = where;
+void MapMng::ForgetAdRequest() {
+    if (auto* ad = services::AdMng::Find()) ad->ForgetRequest();
 }
 
 void MapMng::Configure(const engine::ComponentData& data) {

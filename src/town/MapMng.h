@@ -3,7 +3,8 @@
 // of the town, and opens the manual in the player's language.
 //
 // The scene's main object (`origin`) is the scene's first root other than the map's own, unless
-// scene data names one.
+// scene data names one. Closing the map gives the back key the mode that object's BackKeyScreen
+// declares.
 
 #include <string>
 
@@ -41,8 +42,8 @@ private:
     InputController* Input() const;
     void Go(const std::string& scene);
     void RefreshBerry();
-    // Sets the reward code of the ad service, when there is one.
-    void SetAdWhere(int where);
+    // A video asked for under the map pays nothing: the screen that asked is out of sight.
+    void ForgetAdRequest();
 };
 
 }  // namespace game

@@ -31,10 +31,10 @@ void Settings::SoundOn() {
     ShowChoices();
 }
 
-void Settings::SetLanEng() { SetLanguage(2); }
-void Settings::SetLanKor() { SetLanguage(1); }
+void Settings::SetLanEng() { SetLanguage(Language::English); }
+void Settings::SetLanKor() { SetLanguage(Language::Korean); }
 
-void Settings::SetLanguage(int language) {
+void Settings::SetLanguage(Language language) {
     game::Singleton<game::SettingMng>::Instance().Value().SetLanguage(language);
     game::Singleton<game::LanguageScript>::Instance().Init();
     AllChange();
@@ -53,7 +53,7 @@ void Settings::ShowChoices() {
     // Each choice has a "Selected" child that marks the chosen one.
     const std::pair<const char*, bool> choices[] = {
         {"Card/SoundOn", s.PlayMusic()}, {"Card/SoundOff", !s.PlayMusic()},
-        {"Card/LanKor", s.Language() != 2}, {"Card/LanEng", s.Language() == 2}};
+        {"Card/LanKor", s.Language() != Language::English}, {"Card/LanEng", s.Language() == Language::English}};
     for (auto& [path, chosen] : choices)
         if (engine::GameObject* mark = Object().Find(std::string(path) + "/Selected")) mark->SetActive(chosen);
 }

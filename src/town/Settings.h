@@ -2,6 +2,7 @@
 // The settings screen: music on or off, and the interface language, re-labelling every text on
 // screen at once.
 
+#include "core/Language.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
@@ -21,7 +22,7 @@ public:
     void OnEnable() override { ShowChoices(); }
 
 private:
-    void SetLanguage(int language);
+    void SetLanguage(Language language);
     void ShowChoices();
 };
 

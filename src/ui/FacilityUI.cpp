@@ -27,8 +27,7 @@ FacilityUI* FacilityUI::BuildShop(const std::shared_ptr<game::FacilityInfo>& inf
     o->SetAnchoredPos(pos);
     if (engine::GameObject* img = o->Find("Img"))
         if (auto* image = img->GetComponent<engine::Image>()) image->SetSprite(game::PathBuilder::BuildPath(info->type, cafe));
-    auto& settings = game::Singleton<game::SettingMng>::Instance();
-    const bool english = settings.IsLoaded() && settings.Value().Language() == 2;
+    const bool english = game::Singleton<game::SettingMng>::Instance().CurrentLanguage() == game::Language::English;
     if (auto* text = o->GetComponentInChildren<engine::Text>(true))
         text->SetText(std::to_string(info->price) + (english ? "berry" : "베리"));
     FacilityUI* cell = o->GetComponent<FacilityUI>();

@@ -9,8 +9,7 @@
 namespace ui {
 
 void LocalText::Change() {
-    const game::SettingMng& settings = game::Singleton<game::SettingMng>::Instance();
-    const bool english = settings.IsLoaded() && game::Singleton<game::SettingMng>::Instance().Value().Language() == 2;
+    const bool english = game::Singleton<game::SettingMng>::Instance().CurrentLanguage() == game::Language::English;
     if (auto* text = Object().GetComponent<engine::Text>()) text->SetText(english ? this->english : korean);
 }
 

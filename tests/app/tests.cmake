@@ -22,6 +22,7 @@ driver_case(missing_path 2 "missing_path.txt:1: tap: no object at 'Canvas/Nowher
 driver_case(broken_scene 0 "scene/broken.json:4: 'Root': unknown component type 'Spinner'"
             --scene broken --script ${DRIVER}/broken_scenes.txt)
 driver_case(syntax_scene 1 "scene/syntax.json:1:[0-9]+: syntax error" --scene syntax --script ${DRIVER}/broken_scenes.txt)
+driver_case(twins 2 "twins.txt:7: tap: no object at 'Row/Twin#3'" --scene twins --script ${DRIVER}/twins.txt)
 driver_case(bad_option 2 "unknown option '--fly'" --fly --script ${DRIVER}/demo.txt)
 # The contact sheets of the real assets: every catalogue picture found (nothing missing is logged).
 set(dir ${CMAKE_CURRENT_BINARY_DIR}/driver/gallery)
@@ -49,3 +50,8 @@ endforeach()
 add_test(NAME hostile_run
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/hostile_run.sh ${GAME} ${DRIVER} ${CMAKE_CURRENT_BINARY_DIR}/driver/hostile)
 set_tests_properties(hostile_run PROPERTIES TIMEOUT 300)
+
+# The real desktop window under Xvfb: clicks after the letterboxing and Escape as the back key.
+add_test(NAME window_xvfb
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/window_test.sh ${GAME} $<TARGET_FILE:cafe-save> ${CMAKE_SOURCE_DIR})
+set_tests_properties(window_xvfb PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE)

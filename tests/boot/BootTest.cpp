@@ -40,11 +40,13 @@ protected:
 TEST_F(BootTest, TheDeviceLanguageSettlesOnceAndPicksTheTexts) {
     struct Row {
         const char* device;
-        int stored;
+        Language stored;
         bool englishLogo;
         const char* setting;
     };
-    const Row rows[] = {{"ko_KR.UTF-8", 1, false, "설정"}, {"ja_JP.UTF-8", 2, true, "Setting"}, {"en_US.UTF-8", 2, true, "Setting"}};
+    const Row rows[] = {{"ko_KR.UTF-8", Language::Korean, false, "설정"},
+                        {"ja_JP.UTF-8", Language::English, true, "Setting"},
+                        {"en_US.UTF-8", Language::English, true, "Setting"}};
     for (const Row& r : rows) {
         ResetManagers();
         std::filesystem::remove_all(folder);
@@ -57,14 +59,14 @@ TEST_F(BootTest, TheDeviceLanguageSettlesOnceAndPicksTheTexts) {
         EXPECT_EQ(engine::Prefs::GetString("Setting"), r.setting) << r.device;
         world.Step(1.0 / 60);  // the touch-to-start label reads its text when it is shown
         EXPECT_EQ(world.FindPath("Boot/TouchImg/TouchIt")->GetComponent<engine::Text>()->GetText(),
-                  r.stored == 1 ? InterfaceTexts::Find("TouchIt")->korean : InterfaceTexts::Find("TouchIt")->english);
+                  r.stored == Language::Korean ? InterfaceTexts::Find("TouchIt")->korean : InterfaceTexts::Find("TouchIt")->english);
     }
     // A settled language is kept, whatever the device says later.
     ResetManagers();
     engine::SystemLanguage::Force("ko");
     engine::World world;
     world.LoadSceneNow("boot");
-    EXPECT_EQ(Singleton<SettingMng>::Instance().Value().Language(), 2);
+    EXPECT_EQ(Singleton<SettingMng>::Instance().Value().Language(), Language::English);
 }
 
 TEST_F(BootTest, OnlyATouchAfterTheStartStepsOpensTheCafe) {
@@ -89,11 +91,11 @@ TEST_F(BootTest, LabelsFollowALanguageSwitchBothWays) {
     engine::GameObject* label = world.CreateObject("Setting");
     auto* text = label->AddComponent<engine::Text>();
     Singleton<SettingMng>::Instance().Load();
-    for (int language : {1, 2, 1}) {
+    for (Language language : {Language::Korean, Language::English, Language::Korean}) {
         Singleton<SettingMng>::Instance().Value().SetLanguage(language);
         Singleton<LanguageScript>::Instance().Init();
         label->AddComponent<ui::TextSetting>();  // reads its text when it comes up
-        EXPECT_EQ(text->GetText(), language == 1 ? "설정" : "Setting");
+        EXPECT_EQ(text->GetText(), language == Language::Korean ? "설정" : "Setting");
     }
     engine::GameObject* stranger = world.CreateObject("NotAKey");
     stranger->AddComponent<engine::Text>()->SetText("old");

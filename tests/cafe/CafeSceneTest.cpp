@@ -5,9 +5,9 @@
 #include "base/Singleton.h"
 #include "boot/BootComponents.h"
 #include "cafe/CafeComponents.h"
+#include "cafe/CafeMng.h"
 #include "cafe/CustomerMng.h"
 #include "cafe/GameState.h"
-#include "cafe/OrderMng.h"
 #include "core/EmployeeDataMng.h"
 #include "core/FriendMng.h"
 #include "core/MyFrdMng.h"
@@ -33,7 +33,6 @@ void CafeSceneTest::SetUp() {
     services::RegisterComponents();
     cafe::RegisterComponents();
     services::ServiceProviders::Reset();
-    Singleton<OrderMng>::Clear();
     Boot();
     GameState::SkipCafeHelp();
     SetRoster({});
@@ -42,7 +41,6 @@ void CafeSceneTest::SetUp() {
 void CafeSceneTest::TearDown() {
     world.reset();
     services::ServiceProviders::Reset();
-    Singleton<OrderMng>::Clear();
     GameTest::TearDown();
 }
 
@@ -59,12 +57,36 @@ void CafeSceneTest::LoadCafe() {
     // As if the player had just left the cafe: the barista has earned nothing to pay out on opening.
     Singleton<game::EmployeeDataMng>::Instance().Value().ChangeCafeCloseTime(engine::Clock::Now());
     world.reset();
-    Singleton<OrderMng>::Clear();
     world = std::make_unique<engine::World>();
     ASSERT_TRUE(world->LoadSceneNow("cafe_scene"));
     world->Step(kStep);
+    cafeMng = world->FindFirst<CafeMng>(true);
     customers = world->FindFirst<CustomerMng>(true);
+    ASSERT_NE(cafeMng, nullptr);
     ASSERT_NE(customers, nullptr);
+}
+
+bool CafeSceneTest::Tap(const std::string& path, bool anyVisiblePart) {
+    engine::GameObject* o = world->FindPath(path);
+    if (!o || !o->ActiveInHierarchy()) return false;
+    auto reaches = [&](engine::Vec2 p) {
+        engine::GameObject* hit = world->HitTest(p);
+        return hit && (hit == o || o->IsAncestorOf(*hit));
+    };
+    const engine::Rect r = o->WorldRect();
+    engine::Vec2 at = r.Center();
+    if (!reaches(at)) {
+        if (!anyVisiblePart) return false;
+        bool found = false;
+        for (float y = r.y; y <= r.y + r.h && !found; y += 10)
+            for (float x = r.x; x <= r.x + r.w && !found; x += 10)
+                if (reaches({x, y})) at = {x, y}, found = true;
+        if (!found) return false;
+    }
+    world->PointerDown(at);
+    world->PointerUp(at);
+    Run(kStep);
+    return true;
 }
 
 void CafeSceneTest::Run(double seconds, double step) {

@@ -3,14 +3,16 @@
 // first-play tutorial and the help panels done, the shipped assets, and the cafe scene loaded into a
 // world that the test steps by hand while the fixed clock moves along with it.
 
-#include <vector>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "content/FriendTypes.h"
 #include "core/GameTest.h"
 #include "engine/World.h"
 
 namespace cafe {
+class CafeMng;
 class CustomerMng;
 }
 
@@ -27,10 +29,15 @@ protected:
     void LoadCafe();
     // Runs the game for `seconds` in frames of `step`, the device clock moving with the frames.
     void Run(double seconds, double step = kStep);
+    // Presses and releases the centre of the object at `path`, as a finger does, and runs a frame;
+    // false when it is hidden or something else is in front of it. With `anyVisiblePart`, the first
+    // point of it (on a 10-pixel grid) where nothing else is in front.
+    bool Tap(const std::string& path, bool anyVisiblePart = false);
 
     static constexpr double kStep = 0.25;
 
     std::unique_ptr<engine::World> world;
+    CafeMng* cafeMng = nullptr;
     CustomerMng* customers = nullptr;
 };
 

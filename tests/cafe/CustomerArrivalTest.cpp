@@ -11,9 +11,9 @@
 
 #include "base/Singleton.h"
 #include "cafe/Bill.h"
+#include "cafe/CafeMng.h"
 #include "cafe/CafeSceneTest.h"
 #include "cafe/Customer.h"
-#include "cafe/OrderMng.h"
 #include "content/EnumNames.h"
 #include "content/MenuMng.h"
 #include "core/StoreMng.h"
@@ -54,9 +54,9 @@ protected:
         customers->isSeat[static_cast<size_t>(seat)] = true;
     }
     // One bill in the order queue per entry, in this order.
-    static void Queue(const std::vector<engine::ObjectId>& who) {
+    void Queue(const std::vector<engine::ObjectId>& who) {
         const auto menu = Singleton<game::MenuMng>::Instance().Get(static_cast<game::MenuType>(0));
-        for (engine::ObjectId id : who) Singleton<OrderMng>::Instance().Push(Bill{id, menu});
+        for (engine::ObjectId id : who) cafeMng->Orders().Push(Bill{id, menu});
     }
     int SeatsTaken() const { return static_cast<int>(std::count(customers->isSeat.begin(), customers->isSeat.end(), true)); }
     size_t CustomersInWorld() const { return world->FindAll<Customer>(true).size(); }
@@ -134,6 +134,26 @@ TEST_F(CustomerArrivalTest, OneAttemptBringsAFriendInOnlyWhenThereIsRoom) {
         // A seat is marked exactly when someone present holds it.
         EXPECT_EQ(SeatsTaken(), static_cast<int>(customers->cuses.size()));
     }
+}
+
+TEST_F(CustomerArrivalTest, TheOrderQueueIsTheScenesAndEndsWithIt) {
+    SetRoster({FriendType::Bear});
+    LoadCafe();
+    std::vector<engine::ObjectId> waiting;
+    for (int i = 0; i < 5; ++i) waiting.push_back(Stranger());
+    Queue(waiting);
+    EXPECT_EQ(customers->TryArrive(), nullptr) << "five waiting keep everyone out";
+    const engine::ObjectId before = cafeMng->Object().Id();
+    world->LoadScene("cafe_scene");
+    world->Step(kStep);  // the scene is replaced at the end of this frame
+    world->Step(kStep);  // and set up at the start of this one
+    EXPECT_EQ(before.Get(), nullptr);
+    cafeMng = world->FindFirst<CafeMng>(true);
+    customers = world->FindFirst<CustomerMng>(true);
+    ASSERT_TRUE(cafeMng && customers);
+    EXPECT_EQ(cafeMng->Orders().Count(), 0);
+    EXPECT_NE(customers->TryArrive(), nullptr);
+    EXPECT_EQ(cafeMng->Orders().Count(), 0) << "the newcomer orders at the counter";
 }
 
 TEST_F(CustomerArrivalTest, ADrawnFriendWhoIsInsideIsNotDrawnAgain) {

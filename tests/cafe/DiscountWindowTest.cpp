@@ -15,7 +15,11 @@
 #include "core/TimeMng.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
+#include "engine/Button.h"
 #include "engine/Text.h"
+#include "platform/ads/ScriptedVideoProvider.h"
+#include "services/AdMng.h"
+#include "services/ServiceProviders.h"
 #include "ui/MaterialUI.h"
 
 namespace cafe::test {
@@ -43,7 +47,7 @@ protected:
         t.matShopDis = flags;
         Singleton<game::TimeMng>::Instance().Save();
     }
-    static void SetLanguage(bool english) { Singleton<game::SettingMng>::Instance().Value().SetLanguage(english ? 2 : 1); }
+    static void SetLanguage(bool english) { Singleton<game::SettingMng>::Instance().Value().SetLanguage(english ? game::Language::English : game::Language::Korean); }
     static void SetBerry(int berry) {
         game::Inventory& wallet = Singleton<game::InventoryMng>::Instance().Value();
         wallet.Add(berry - wallet.Berry());
@@ -57,7 +61,7 @@ protected:
         buy = world->FindPath("MatShop/Buy")->GetComponent<MatBuy>();
         ASSERT_TRUE(shop && buy);
         shop->Load();
-        ASSERT_FALSE(shop->mats.empty());
+        ASSERT_FALSE(shop->Cells().empty());
     }
 
     std::string Announcement() const { return world->FindPath("MatShop/Shop/DiscountText")->GetComponent<engine::Text>()->GetText(); }
@@ -66,7 +70,7 @@ protected:
     // Per strip cell: whether it carries the discount badge (as a flag and as a picture).
     std::vector<bool> Badges() const {
         std::vector<bool> out;
-        for (const ui::MaterialUI* cell : shop->mats) {
+        for (const ui::MaterialUI* cell : shop->Cells()) {
             EXPECT_EQ(cell->isDis, cell->Object().Find("discount") != nullptr) << game::Name(cell->info.meta->type);
             out.push_back(cell->isDis);
         }
@@ -76,14 +80,14 @@ protected:
     std::vector<bool> ExpectedBadges(bool open) const {
         const std::vector<bool>& flags = Clock_().matShopDis;
         std::vector<bool> out;
-        for (const ui::MaterialUI* cell : shop->mats) out.push_back(open && flags[static_cast<size_t>(cell->info.meta->type)]);
+        for (const ui::MaterialUI* cell : shop->Cells()) out.push_back(open && flags[static_cast<size_t>(cell->info.meta->type)]);
         return out;
     }
 
     // Touches every strip cell and reads the unit price the buying panel offers; checks the panel shows it.
     std::vector<int> UnitPrices() {
         std::vector<int> out;
-        const std::vector<ui::MaterialUI*> cells = shop->mats;
+        const std::vector<ui::MaterialUI*> cells = shop->Cells();
         for (ui::MaterialUI* cell : cells) {
             EXPECT_TRUE(shop->OnClick(cell->Object()));
             EXPECT_TRUE(buy->Object().ActiveSelf());
@@ -96,7 +100,7 @@ protected:
     }
     std::vector<int> CataloguePrices() const {
         std::vector<int> out;
-        for (const ui::MaterialUI* cell : shop->mats) out.push_back(cell->info.meta->price);
+        for (const ui::MaterialUI* cell : shop->Cells()) out.push_back(cell->info.meta->price);
         return out;
     }
 
@@ -163,7 +167,7 @@ TEST_F(DiscountWindowTest, QuantityAndPurchaseUseTheDiscountedUnitPrice) {
     SetWindow(At(10), 2, 0.15f);
     OpenShopAt(At(11));
     ui::MaterialUI* badged = nullptr;
-    for (ui::MaterialUI* cell : shop->mats)
+    for (ui::MaterialUI* cell : shop->Cells())
         if (cell->isDis) badged = cell;
     ASSERT_NE(badged, nullptr);
     ASSERT_TRUE(shop->OnClick(badged->Object()));
@@ -224,9 +228,9 @@ TEST_F(DiscountWindowTest, AWindowThatEndedWhileTheAppWasAwayGivesWayToTheNextOn
     EXPECT_EQ(BannerShown(), t.IsDis());
     EXPECT_EQ(Badges(), ExpectedBadges(t.IsDis()));
     // The strip then stays as it is until the next window changes.
-    const engine::ObjectId cell = shop->mats.front()->Object().Id();
+    const engine::ObjectId cell = shop->Cells().front()->Object().Id();
     Run(5, 0.5);
-    EXPECT_EQ(shop->mats.front()->Object().Id(), cell);
+    EXPECT_EQ(shop->Cells().front()->Object().Id(), cell);
 }
 
 TEST_F(DiscountWindowTest, AfterTheDaysLastPossibleWindowTheNextIsDrawnForTomorrow) {
@@ -294,6 +298,50 @@ TEST_F(DiscountWindowTest, RedrawingForTwentyBerriesNeedsTwentyBerries) {
             EXPECT_EQ(Bytes(game::SaveLoadMng::inventorySaveDir), walletFile);
             EXPECT_TRUE(world->FindPath("MatShop/NoBerry")->ActiveSelf());
         }
+    }
+}
+
+TEST_F(DiscountWindowTest, RedrawingForAVideoComesWithTheWatchedVideo) {
+    SetLanguage(true);
+    struct Row {
+        const char* name;
+        platform::ScriptedVideoProvider::Mode video;
+        bool redrawn;
+    } rows[] = {{"watched", platform::ScriptedVideoProvider::Mode::Reward, true},
+                {"skipped", platform::ScriptedVideoProvider::Mode::Close, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetWindow(At(10), 2, 0.2f);
+        Clock_().lastMatShopAdTime = DateTime{};  // no video watched for a long while
+        engine::Clock::SetFixed(At(11));
+        LoadCafe();
+        // The boot screen's ad controller, which lives across scenes.
+        auto* ad = world->CreateObject("AdMng")->AddComponent<services::AdMng>();
+        ad->rewardBasedVideo = std::make_shared<platform::ScriptedVideoProvider>(row.video);
+        ad->Init();
+        const engine::DateTime lastVideo = Clock_().lastMatShopAdTime;
+        ASSERT_TRUE(Tap("Cafe/Hud/BtnMatShop"));
+        shop = world->FindPath("MatShop/Shop")->GetComponent<MatShopBoard>();
+        ASSERT_TRUE(Tap("MatShop/Shop/Discount"));
+        auto* button = world->FindPath("MatShop/Shop/Discount/Popup/BtnYesAd")->GetComponent<engine::Button>();
+        ASSERT_TRUE(button->Interactable());
+        // The offer's buttons sit partly behind the stock board: touch the part that shows.
+        ASSERT_TRUE(Tap("MatShop/Shop/Discount/Popup/BtnYesAd", true));
+        Run(kStep);  // the video's events come on the main thread at the start of a frame
+
+        const game::TimeInfo& t = Clock_();
+        EXPECT_EQ(Badges(), ExpectedBadges(true));
+        if (row.redrawn) {
+            EXPECT_NE(t.matShopDis, EveryOther());
+            EXPECT_GT(t.lastMatShopAdTime, lastVideo);
+            EXPECT_FALSE(button->Interactable()) << "one video a while";
+        } else {
+            EXPECT_EQ(t.matShopDis, EveryOther());
+            EXPECT_EQ(t.lastMatShopAdTime, lastVideo);
+            EXPECT_TRUE(button->Interactable());
+        }
+        world.reset();
+        services::ServiceProviders::Reset();
     }
 }
 

@@ -45,7 +45,7 @@ TEST_F(SettingTraceTest, FirstStartValuesAreWrittenAtOnce) {
                  s.DeliTuto() || s.SalonTuto() || s.TreeTuto() || s.EmployTuto());
     EXPECT_EQ(s.FontSizeIdx(), 0);
     EXPECT_TRUE(s.PlayMusic());
-    EXPECT_EQ(s.Language(), 0);
+    EXPECT_EQ(s.Language(), Language::Unset);
     EXPECT_FALSE(s.UserId());
     EXPECT_EQ(Trace().CafeBerry(), 0);
     EXPECT_FALSE(Trace().LakeF());
@@ -58,7 +58,7 @@ TEST_F(SettingTraceTest, EveryChangeIsKeptAcrossARestart) {
     Settings().EmployTutoDone();
     Settings().ChangeFontSize(2);
     Settings().ChangePlayMusic(false);
-    Settings().SetLanguage(2);
+    Settings().SetLanguage(Language::English);
     const std::string id = Settings().SetUserId();
     Trace().ChangeHome0F();
     Trace().ChangeCafeFoodF();
@@ -69,11 +69,29 @@ TEST_F(SettingTraceTest, EveryChangeIsKeptAcrossARestart) {
     EXPECT_FALSE(Settings().SalonTuto());
     EXPECT_EQ(Settings().FontSizeIdx(), 2);
     EXPECT_FALSE(Settings().PlayMusic());
-    EXPECT_EQ(Settings().Language(), 2);
+    EXPECT_EQ(Settings().Language(), Language::English);
     EXPECT_EQ(Settings().UserId(), id);
     EXPECT_TRUE(Trace().Home0F());
     EXPECT_TRUE(Trace().CafeFoodF());
     EXPECT_FALSE(Trace().HomeF());
+}
+
+TEST_F(SettingTraceTest, TheLanguageIsStoredAsItsNumber) {
+    // Files move between the game's builds: the record keeps 1 for Korean and 2 for English, and a
+    // number written by another build reads back as the language it names.
+    struct Row {
+        Language language;
+        int32_t stored;
+    };
+    const Row rows[] = {{Language::Korean, 1}, {Language::English, 2}, {Language::Unset, 0}};
+    for (const Row& r : rows) {
+        Restart();
+        Settings().SetLanguage(r.language);
+        EXPECT_EQ(Settings().language, r.stored) << Name(r.language);
+        Restart();
+        EXPECT_EQ(Settings().language, r.stored) << Name(r.language);
+        EXPECT_EQ(Settings().Language(), r.language) << Name(r.language);
+    }
 }
 
 TEST_F(SettingTraceTest, UserIdIsTwentyLettersOrDigits) {

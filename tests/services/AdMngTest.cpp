@@ -14,6 +14,7 @@
 #include "engine/Button.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
+#include "parttime/JobVideoReward.h"
 #include "platform/ads/DesktopVideoProvider.h"
 #include "platform/ads/ScriptedVideoProvider.h"
 #include "services/Config.h"
@@ -85,15 +86,21 @@ TEST_F(AdMngTest, TheRewardGoesWhereTheCodeSays) {
         Singleton<game::ParttimeDataMng>::Clear();
         engine::Clock::Advance(engine::TimeSpan::FromHours(2));
         ProbeReceiver* receiver = MakeReceiver("Receiver");
-        ad->where = row.where;
-        ad->option = static_cast<Parttime>(row.option);
-        ad->obj = receiver->Object().Id();
         const int berriesBefore = Berry();
         const size_t eventsBefore = EventNames().size();
         const int loadsBefore = provider->LoadCount();
         const engine::DateTime shopAdBefore = Singleton<game::TimeMng>::Instance().Value().lastShopAdTime;
 
-        ad->ShowRewardAd();
+        if (row.where == AdMng::kParttimeFinish) {
+            // The part-time screen's own request, with its handler.
+            parttime::JobVideoReward::Show(receiver->Object().Id(), static_cast<Parttime>(row.option));
+        } else if (row.where < 0) {
+            // A shop asked, then the town map opened before the reward came.
+            receiver->Ask(*ad, AdMng::kBerries);
+            ad->ForgetRequest();
+        } else {
+            receiver->Ask(*ad, row.where);
+        }
         EXPECT_EQ(Berry(), berriesBefore) << "nothing is paid outside a frame";
         EXPECT_TRUE(receiver->calls.empty());
         Frames(1);
@@ -138,12 +145,10 @@ TEST_F(AdMngTest, TheRewardGoesWhereTheCodeSays) {
 TEST_F(AdMngTest, TwoShopVideosPayTwoAmountsEachOnce) {
     AdMng* ad = MakeAd(std::make_shared<ScriptedVideoProvider>(ScriptedVideoProvider::Mode::Reward));
     ProbeReceiver* counter = MakeReceiver("MyBerry");
-    ad->where = 1;
-    ad->obj = counter->Object().Id();
     const int start = Berry();
-    ad->ShowRewardAd();
+    counter->Ask(*ad, AdMng::kBerries);
     Frames(1);
-    ad->ShowRewardAd();
+    counter->Ask(*ad, AdMng::kBerries);
     Frames(3);
     ASSERT_EQ(counter->calls.size(), 2u);
     EXPECT_EQ(Berry(), start + counter->calls[0].berries + counter->calls[1].berries);
@@ -168,11 +173,9 @@ TEST_F(AdMngTest, SkippedOrMissingVideosPayNothing) {
         SCOPED_TRACE(row.name);
         AdMng* ad = MakeAd(std::make_shared<ScriptedVideoProvider>(row.mode));
         ProbeReceiver* counter = MakeReceiver("MyBerry");
-        ad->where = 1;
-        ad->obj = counter->Object().Id();
         const int start = Berry();
         for (int i = 0; i < 3; ++i) {
-            ad->ShowRewardAd();
+            counter->Ask(*ad, AdMng::kBerries);
             Frames(1);
         }
         EXPECT_EQ(Berry(), start);
@@ -190,9 +193,7 @@ TEST_F(AdMngTest, ARewardFromAnotherThreadIsPaidOnTheMainThreadDuringAFrame) {
     AdMng* ad = MakeAd(std::make_shared<ScriptedVideoProvider>(ScriptedVideoProvider::Mode::Reward,
                                                                 ScriptedVideoProvider::Delivery::OnRequest));
     ProbeReceiver* board = MakeReceiver("MatShop");
-    ad->where = 2;
-    ad->obj = board->Object().Id();
-    ad->ShowRewardAd();
+    board->Ask(*ad, AdMng::kMatShopRedraw);
     Frames(2);
     EXPECT_TRUE(board->calls.empty()) << "the network has not reported yet";
 
@@ -226,9 +227,7 @@ TEST_F(AdMngTest, ARewardForSomethingDestroyedMeanwhileIsDroppedSafely) {
         AdMng* ad = MakeAd(std::make_shared<ScriptedVideoProvider>(ScriptedVideoProvider::Mode::Reward,
                                                                     ScriptedVideoProvider::Delivery::OnRequest));
         ProbeReceiver* target = MakeReceiver("Target");
-        ad->where = row.where;
-        ad->obj = target->Object().Id();
-        ad->ShowRewardAd();
+        target->Ask(*ad, row.where);
         if (row.destroyController) world->Destroy(&ad->Object());
         if (row.destroyTarget) world->Destroy(&target->Object());
         Frames(1);
@@ -241,6 +240,46 @@ TEST_F(AdMngTest, ARewardForSomethingDestroyedMeanwhileIsDroppedSafely) {
         if (!row.destroyTarget) {
             EXPECT_TRUE(target->calls.empty());
         }
+        for (engine::GameObject* o : world->Roots()) world->Destroy(o);
+        Frames(1);
+    }
+}
+
+TEST_F(AdMngTest, EachVideoPaysTheHandlerOfTheRequestThatShowedIt) {
+    struct Row {
+        const char* name;
+        bool partTimeScreenGone;  // the part-time screen is gone when its reward comes
+    };
+    const Row rows[] = {{"every screen in turn", false}, {"the part-time screen gone: its job stays as it was", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Singleton<game::ParttimeDataMng>::Clear();
+        AdMng* ad = MakeAd(std::make_shared<ScriptedVideoProvider>(ScriptedVideoProvider::Mode::Reward,
+                                                                    ScriptedVideoProvider::Delivery::OnRequest));
+        ProbeReceiver* shop = MakeReceiver("MatShop");
+        ProbeReceiver* choice = MakeReceiver("FriendChoice");
+        ProbeReceiver* parttime = MakeReceiver("Parttime");
+        auto watch = [&] {
+            Frames(1);
+            provider->DeliverOnOtherThread();
+            Frames(1);
+        };
+        shop->Ask(*ad, AdMng::kMatShopRedraw);
+        watch();
+        choice->Ask(*ad, AdMng::kFriendCheer);
+        watch();
+        ASSERT_EQ(shop->calls.size(), 1u);
+        EXPECT_EQ(shop->calls[0].where, AdMng::kMatShopRedraw);
+        ASSERT_EQ(choice->calls.size(), 1u);
+        EXPECT_EQ(choice->calls[0].where, AdMng::kFriendCheer);
+
+        const size_t eventsBefore = EventNames().size();
+        parttime::JobVideoReward::Show(parttime->Object().Id(), Parttime::Delivery);
+        if (row.partTimeScreenGone) world->Destroy(&parttime->Object());
+        watch();
+        EXPECT_EQ(JobTime(Parttime::Delivery) != engine::DateTime{}, !row.partTimeScreenGone);
+        EXPECT_EQ(EventNames().size(), eventsBefore + (row.partTimeScreenGone ? 0 : 1));
+        EXPECT_EQ(shop->calls.size() + choice->calls.size(), 2u) << "the earlier requests are not paid again";
         for (engine::GameObject* o : world->Roots()) world->Destroy(o);
         Frames(1);
     }
@@ -259,13 +298,11 @@ TEST_F(AdMngTest, TheDesktopPanelPaysOnlyAWatchedVideo) {
     ad->rewardBasedVideo = desktop;
     ad->Init();
     ProbeReceiver* counter = MakeReceiver("MyBerry");
-    ad->where = 1;
-    ad->obj = counter->Object().Id();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const int start = Berry();
         counter->calls.clear();
-        ad->ShowRewardAd();
+        counter->Ask(*ad, AdMng::kBerries);
         ASSERT_TRUE(desktop->Panel());
         Frames(row.frames);
         EXPECT_EQ(Berry() > start, row.pays);

@@ -1,15 +1,17 @@
 #pragma once
-// A screen part for the tests that notes every reward handed to it and the thread it came on.
+// A screen part for the tests that asks for videos and notes every reward handed to it and the
+// thread it came on.
 
 #include <thread>
 #include <vector>
 
 #include "engine/Component.h"
-#include "services/RewardReceiver.h"
+#include "engine/GameObject.h"
+#include "services/AdMng.h"
 
 namespace services::test {
 
-class ProbeReceiver : public engine::ComponentOf<ProbeReceiver>, public RewardReceiver {
+class ProbeReceiver : public engine::ComponentOf<ProbeReceiver> {
 public:
     struct Call {
         int where;
@@ -18,7 +20,10 @@ public:
     };
     std::vector<Call> calls;
 
-    void OnVideoRewarded(int where, int berries) override { calls.push_back({where, berries, std::this_thread::get_id()}); }
+    // Asks `ad` for a video under `code`, with this probe's handler.
+    void Ask(AdMng& ad, int code) {
+        ad.ShowRewardAd(code, Object().Id(), [this](int where, int berries) { calls.push_back({where, berries, std::this_thread::get_id()}); });
+    }
 };
 
 }  // namespace services::test

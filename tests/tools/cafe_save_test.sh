@@ -26,6 +26,12 @@ done
 CAFE_SAVE=$tool "$src/scripts/prepare-data.sh" "$work/data" > /dev/null || fail "prepare-data.sh"
 "$tool" dump "$work/data/cafe_setting.save" | grep -q '"isTutorial": false' || fail "prepared setting"
 [ "$("$tool" dump "$work/data/cafe_myfrd.save" | grep -c '^      "type"')" = 5 ] || fail "prepared roster"
+"$tool" dump "$work/data/cafe_setting.save" | grep -q '"language": 1,' || fail "prepared language is not Korean"
+CAFE_SAVE=$tool "$src/scripts/prepare-data.sh" --lang en "$work/data-en" > /dev/null || fail "prepare-data.sh --lang en"
+"$tool" dump "$work/data-en/cafe_setting.save" | grep -q '"language": 2,' || fail "--lang en did not store English"
+"$tool" dump "$work/data-en/cafe_setting.save" | grep -q '"isTutorial": false' || fail "--lang en lost the rest of the settings"
+CAFE_SAVE=$tool "$src/scripts/prepare-data.sh" --lang fr "$work/data-fr" 2> /dev/null && fail "--lang fr was taken"
+[ -e "$work/data-fr" ] && fail "--lang fr made a folder"
 
 # A damaged file: status 1 and the byte offset; the file is left as it was.
 head -c 100 "$work/inventory.save" > "$work/cut.save"

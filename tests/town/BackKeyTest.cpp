@@ -6,10 +6,12 @@
 #include "boot/BootComponents.h"
 #include "core/GameTest.h"
 #include "core/SettingMng.h"
+#include "engine/ComponentData.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Resources.h"
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
+#include "town/BackKeyScreen.h"
 #include "town/ManualMng.h"
 #include "town/MapMng.h"
 #include "town/TownComponents.h"
@@ -20,7 +22,15 @@ namespace {
 
 constexpr double kStep = 1.0 / 60;
 
-// A scene with a main object of the given name and the town map.
+// A scene's main screen that declares its back-key mode in scene data, as scene controllers do.
+class DeclaredScreen : public engine::ComponentOf<DeclaredScreen>, public BackKeyScreen {
+public:
+    BackOption back = BackOption::Map;
+    BackOption ScreenBack() const override { return back; }
+    void Configure(const engine::ComponentData& data) override { back = *Parse<BackOption>(data.String("back", "Map")); }
+};
+
+// A scene with a main object of the given name, declaring a back-key mode or none, and the town map.
 class BackKeyTest : public GameTest {
 protected:
     void SetUp() override {
@@ -29,12 +39,15 @@ protected:
         engine::RegisterEngineComponents();
         ui::RegisterComponents();
         RegisterTownComponents();
+        engine::ComponentRegistry::Register<DeclaredScreen>("DeclaredScreen");
         Singleton<SettingMng>::Instance().Load();
         Singleton<SettingMng>::Instance().Value().TutorialDone();
     }
 
-    void Build(const std::string& mainName, const std::string& back) {
-        const std::string text = R"({"objects": [{"name": ")" + mainName + R"("}, {"prefab": "prefab/town/Map"}]})";
+    void Build(const std::string& mainName, const std::string& back, const char* declared = nullptr) {
+        const std::string screen =
+            declared ? R"(, "components": [{"type": "DeclaredScreen", "back": ")" + std::string(declared) + R"("}])" : std::string();
+        const std::string text = R"({"objects": [{"name": ")" + mainName + "\"" + screen + R"(}, {"prefab": "prefab/town/Map"}]})";
         auto roots = engine::SceneLoader::BuildFromText(text, "test scene");
         ASSERT_TRUE(roots);
         for (auto& r : *roots) world.Adopt(std::move(r), nullptr);
@@ -76,7 +89,7 @@ TEST_F(BackKeyTest, AHeldKeyRepeatsEveryThirdOfASecond) {
 
 TEST_F(BackKeyTest, DoesNothingDuringTheFirstPlayTutorial) {
     Singleton<SettingMng>::Instance().Value().isTutorial = true;  // a new player
-    Build("Cafe", "MapWithout");
+    Build("Cafe", "MapWithout", "MapWithout");
     HoldBack(0.1);
     EXPECT_FALSE(Shown("Map/MapPanel"));
     EXPECT_FALSE(Shown("Map/Option"));
@@ -85,7 +98,7 @@ TEST_F(BackKeyTest, DoesNothingDuringTheFirstPlayTutorial) {
 }
 
 TEST_F(BackKeyTest, InTheCafeTheMapOpensOverTheSceneAndClosingRestoresTheKey) {
-    Build("Cafe", "MapWithout");
+    Build("Cafe", "MapWithout", "MapWithout");
     HoldBack(0.1);
     EXPECT_TRUE(Shown("Map/MapPanel"));
     EXPECT_TRUE(Shown("Cafe"));  // not hidden underneath
@@ -99,27 +112,36 @@ TEST_F(BackKeyTest, InTheCafeTheMapOpensOverTheSceneAndClosingRestoresTheKey) {
     EXPECT_EQ(input->back, BackOption::MapWithout);
 }
 
-TEST_F(BackKeyTest, ClosingTheMapPicksTheKeyByTheMainObjectsName) {
+TEST_F(BackKeyTest, ClosingTheMapGivesTheKeyTheModeTheMainScreenDeclares) {
     struct Row {
         const char* main;
+        const char* declared;  // null: the main object declares nothing
         BackOption expected;
     };
-    const Row rows[] = {{"Cafe", BackOption::MapWithout}, {"Find", BackOption::MapWithout}, {"Tree", BackOption::MapWithAction},
-                        {"Villa", BackOption::MapWithAction}, {"Parttime", BackOption::MapWithAction}, {"Shop", BackOption::Map}};
+    const Row rows[] = {{"Cafe", "MapWithout", BackOption::MapWithout},
+                        {"Find", "MapWithout", BackOption::MapWithout},
+                        {"Tree", "MapWithAction", BackOption::MapWithAction},
+                        {"Villa", "MapWithAction", BackOption::MapWithAction},
+                        {"Parttime", "MapWithAction", BackOption::MapWithAction},
+                        {"Shop", nullptr, BackOption::Map},
+                        // The object's name plays no part.
+                        {"Cafe", "MapWithAction", BackOption::MapWithAction},
+                        {"Tree", nullptr, BackOption::Map}};
     for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.main) + " declaring " + (r.declared ? r.declared : "nothing"));
         for (auto* root : world.Roots()) world.Destroy(root);
         world.Step(kStep);
-        Build(r.main, "Map");
+        Build(r.main, "Map", r.declared);
         map->ToMap();
         EXPECT_FALSE(Shown(r.main));  // the map in place of the scene
         map->ToOrigin();
         EXPECT_TRUE(Shown(r.main));
-        EXPECT_EQ(input->back, r.expected) << r.main;
+        EXPECT_EQ(input->back, r.expected);
     }
 }
 
 TEST_F(BackKeyTest, InTheTreeTheKeyRunsTheSceneActionThenOpensTheMap) {
-    Build("Tree", "MapWithAction");
+    Build("Tree", "MapWithAction", "MapWithAction");
     int paused = 0;
     input->action = [&] { ++paused; };
     HoldBack(0.1);
@@ -131,11 +153,12 @@ TEST_F(BackKeyTest, InTheTreeTheKeyRunsTheSceneActionThenOpensTheMap) {
 TEST_F(BackKeyTest, TheManualTurnsRoundAndFollowsTheLanguage) {
     Build("Cafe", "Map");
     map->ToMap();
-    for (int language : {1, 2}) {
+    for (Language language : {Language::Korean, Language::English}) {
         Singleton<SettingMng>::Instance().Value().SetLanguage(language);
         map->OpenManual();
-        const char* shownPath = language == 2 ? "Map/MapPanel/ManualEng" : "Map/MapPanel/Manual";
-        const char* hiddenPath = language == 2 ? "Map/MapPanel/Manual" : "Map/MapPanel/ManualEng";
+        const bool english = language == Language::English;
+        const char* shownPath = english ? "Map/MapPanel/ManualEng" : "Map/MapPanel/Manual";
+        const char* hiddenPath = english ? "Map/MapPanel/Manual" : "Map/MapPanel/ManualEng";
         EXPECT_TRUE(Shown(shownPath));
         EXPECT_FALSE(Shown(hiddenPath));
         auto* manual = world.FindPath(shownPath)->GetComponent<ManualMng>();

@@ -1,0 +1,102 @@
+// Every button of every shipped scene can be pressed where it is drawn once its panel is shown: with
+// each of its hidden ancestors shown as the game shows them, a touch at its centre reaches it and not
+// something drawn in front of it, and it lies on the screen.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <stdlib.h>
+
+#include "app/GameRegistry.h"
+#include "base/Singleton.h"
+#include "cafe/GameState.h"
+#include "core/BootSequence.h"
+#include "engine/Button.h"
+#include "engine/Clock.h"
+#include "engine/DataFolder.h"
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/SceneLoader.h"
+#include "engine/World.h"
+#include "services/ServiceProviders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ButtonReachTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "berry-reach-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        engine::DataFolder::SetPath(folder);
+        engine::Clock::SetFixed(engine::DateTime::FromParts(2026, 12, 23, 10, 0, 0));
+        engine::Random::Seed(7);
+        engine::Resources::SetRoot(BERRY_ASSETS_DIR);
+        engine::SceneLoader::ClearCache();
+        app::GameRegistry::RegisterAll();
+        game::BootSequence::Run();
+        cafe::GameState::SkipCafeHelp();
+    }
+    void TearDown() override {
+        services::ServiceProviders::Reset();
+        game::Managers::ResetAll();
+        engine::Prefs::Reset();
+        engine::Clock::SetSource({});
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    fs::path folder;
+};
+
+// Why a touch at the button's centre does not press it, or empty when it does.
+std::string Blocked(engine::World& world, engine::GameObject& button) {
+    const engine::Rect r = button.WorldRect();
+    const engine::Vec2 size = world.ScreenSize();
+    const engine::Vec2 c = r.Center();
+    if (r.w <= 0 || r.h <= 0) return "has no size";
+    if (c.x < 0 || c.y < 0 || c.x > size.x || c.y > size.y) return "lies off the screen";
+    engine::GameObject* hit = world.HitTest(c);
+    if (!hit) return "takes no touch";
+    if (hit == &button || button.IsAncestorOf(*hit)) return {};
+    return "is covered by '" + hit->Path() + "'";
+}
+
+TEST_F(ButtonReachTest, EveryButtonOfEverySceneCanBePressedWhereItIsDrawn) {
+    for (const auto& entry : fs::directory_iterator(fs::path(BERRY_ASSETS_DIR) / "scene")) {
+        const std::string scene = entry.path().stem().string();
+        SCOPED_TRACE(scene);
+        engine::World world;
+        ASSERT_TRUE(world.LoadSceneNow(scene));
+        for (int i = 0; i < 3; ++i) world.Step(1.0 / 60);
+        std::vector<engine::ObjectId> buttons;
+        for (engine::Button* b : world.FindAll<engine::Button>(true)) buttons.push_back(b->Object().Id());
+        for (engine::ObjectId id : buttons) {
+            engine::GameObject* button = id.Get();
+            if (!button) continue;
+            // Show the button and each hidden panel it sits in, as the game opens them.
+            std::vector<engine::ObjectId> shown;
+            for (engine::GameObject* o = button; o; o = o->Parent())
+                if (!o->ActiveSelf()) shown.push_back(o->Id());
+            for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+                if (engine::GameObject* o = it->Get()) o->SetActive(true);
+            // A frame, so that what the panels build when they are shown is in place.
+            world.Step(1.0 / 60);
+            if ((button = id.Get())) {
+                const std::string why = Blocked(world, *button);
+                EXPECT_TRUE(why.empty()) << "'" << button->Path() << "' " << why;
+            }
+            for (engine::ObjectId s : shown)
+                if (engine::GameObject* o = s.Get()) o->SetActive(false);
+        }
+    }
+}
+
+}  // namespace
