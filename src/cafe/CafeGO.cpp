@@ -103,8 +103,9 @@ void CafeGO::ReadSpots(const engine::ComponentData& data) {
         }
         // A kind with a bad field is left out whole, so its pictures are not put in a wrong place.
         bool good = true;
+        const std::string& name = kind;  // clang 14 captures no structured binding
         const auto problem = [&](const std::string& what) {
-            data.Error("spots", "'" + kind + "' " + what);
+            data.Error("spots", "'" + name + "' " + what);
             good = false;
         };
         Spot spot;
