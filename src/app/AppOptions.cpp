@@ -1,6 +1,9 @@
 #include "app/AppOptions.h"
 
-#include <cstdlib>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
 
 #include "app/Bot.h"
 #include "engine/DateTime.h"
@@ -23,6 +26,19 @@ std::string BotList() {
         lines += "      " + name + std::string(name.size() < 16 ? 16 - name.size() : 1, ' ') + std::string(b.about) + "\n";
     }
     return lines;
+}
+
+// The whole text is one decimal number of T's range: no sign for a count, no hex, no spaces, nothing after it.
+template <class T>
+bool StrictNumber(const std::string& text, T& out) {
+    if (text.empty() || text[0] == '+') return false;
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(value)) return false;
+    out = value;
+    return true;
 }
 
 }  // namespace
@@ -85,10 +101,9 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             o.clock = v;
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
-            char* end = nullptr;
-            const unsigned long long n = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end != '\0' || v[0] == '-') {
-                error = "--seed takes a whole number, not '" + v + "'";
+            uint64_t n = 0;
+            if (!StrictNumber(v, n)) {
+                error = "--seed takes a whole number below 2^64, not '" + v + "'";
                 return std::nullopt;
             }
             o.seed = n;
@@ -107,9 +122,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             o.language = v;
         } else if (a == "--step") {
             if (!value(v)) return std::nullopt;
-            char* end = nullptr;
-            o.step = std::strtod(v.c_str(), &end);
-            if (*end != '\0' || !(o.step > 0 && o.step <= 1)) {
+            if (!StrictNumber(v, o.step) || !(o.step > 0 && o.step <= 1)) {
                 error = "--step takes seconds between 0 and 1, not '" + v + "'";
                 return std::nullopt;
             }
@@ -121,9 +134,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             }
         } else if (a == "--minutes") {
             if (!value(v)) return std::nullopt;
-            char* end = nullptr;
-            o.minutes = std::strtod(v.c_str(), &end);
-            if (*end != '\0' || !(o.minutes >= 0)) {
+            if (!StrictNumber(v, o.minutes) || !(o.minutes >= 0)) {
                 error = "--minutes takes a number of minutes, not '" + v + "'";
                 return std::nullopt;
             }

@@ -10,7 +10,9 @@
 #include "app/Gallery.h"
 #include "app/Bot.h"
 #include "app/GameRegistry.h"
+#include "app/SaveNotice.h"
 #include "app/ScriptDriver.h"
+#include "engine/AtomicFile.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
@@ -33,6 +35,7 @@ int WindowLoop(engine::World& world, engine::Backend& backend) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     bool paused = false;
+    SaveNotice notice;
     while (!world.QuitRequested()) {
         for (const engine::PlatformEvent& e : backend.PollEvents()) {
             using K = engine::PlatformEvent::Kind;
@@ -65,6 +68,7 @@ int WindowLoop(engine::World& world, engine::Backend& backend) {
         world.Step(std::min(dt, kLongestFrame));
         world.Render(backend.GetCanvas());
         backend.Present();
+        notice.Check(backend);
     }
     world.NotifyQuit();
     return 0;
@@ -98,13 +102,23 @@ int Game::Main(int argc, char** argv) {
 }
 
 int Game::Run(const AppOptions& options) {
-    engine::DataFolder::SetPath(options.dataDir.empty() ? engine::DataFolder::Default() : fs::path(options.dataDir));
+    if (!engine::DataFolder::SetPath(options.dataDir.empty() ? engine::DataFolder::Default() : fs::path(options.dataDir))) {
+        std::cerr << "berrycafe: cannot use the data folder " << engine::DataFolder::Path().string() << "\n";
+        return 1;
+    }
     engine::Resources::SetRoot(FindAssets(options.assetsDir));
     engine::Random::Seed(options.seed ? *options.seed : std::random_device{}());
     if (options.clock) engine::Clock::SetFixed(*engine::DateTime::Parse(*options.clock));
     engine::SystemLanguage::Force(options.language);
 
     if (!options.gallery.empty()) return Gallery::Write(options.gallery);
+
+    std::string held;
+    if (!engine::DataFolder::Hold(held)) {
+        std::cerr << "berrycafe: " << held << "\n";
+        return 1;
+    }
+    engine::AtomicFile::RemoveStale(engine::DataFolder::Path());  // what a killed run left half written
 
     std::unique_ptr<engine::Backend> backend;
     try {

@@ -1,14 +1,15 @@
 #include "app/ScriptDriver.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
 #include "engine/Backend.h"
 #include "engine/Clock.h"
+#include "engine/RegularFile.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 
@@ -35,17 +36,25 @@ bool NextWord(std::string& rest, std::string& word) {
 constexpr double kLongestWait = 7 * 24 * 3600.0;  // a week of game time
 constexpr long kMostFrames = 100'000'000;
 
-bool IsNumber(const std::string& s, bool integer) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
+constexpr std::size_t kLargestScript = 4u * 1024 * 1024;
+
+// The whole word is one decimal number: "1.5", "-50", "10"; never hex ("0x10"), a leading "+", spaces or
+// anything after it (a NUL byte included).
+std::optional<double> Number(const std::string& s, bool integer) {
+    if (s.empty() || s[0] == '+') return std::nullopt;
     if (integer) {
-        const long n = std::strtol(s.c_str(), &end, 10);
-        return end && *end == '\0' && errno == 0 && n >= 0 && n <= kMostFrames;
+        long n = 0;
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+        if (ec != std::errc() || end != s.data() + s.size() || n < 0 || n > kMostFrames) return std::nullopt;
+        return static_cast<double>(n);
     }
-    const double v = std::strtod(s.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(v);
+    double v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::fixed);
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
 }
+
+bool IsNumber(const std::string& s, bool integer) { return Number(s, integer).has_value(); }
 
 std::string Unescape(const std::string& s) {
     std::string out;
@@ -80,20 +89,19 @@ void PrintTree(std::ostream& out, engine::GameObject& o, int depth) {
 ScriptDriver::ScriptDriver(engine::World& w, engine::Backend* b, double s) : world(w), backend(b), step(s) {}
 
 bool ScriptDriver::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot open the script";
+    engine::RegularFile::Result read = engine::RegularFile::Read(path, kLargestScript);
+    if (!read) {
+        error = path + ": cannot open the script: " + read.error;
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str(), path, error);
+    return LoadText(read.bytes, path, error);
 }
 
 bool ScriptDriver::LoadText(const std::string& text, const std::string& path, std::string& error) {
     file = path;
     commands.clear();
-    std::istringstream lines(text);
+    // A byte-order mark some editors put first is not part of the first command.
+    std::istringstream lines(text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text);
     std::string line;
     int number = 0;
     while (std::getline(lines, line)) {
@@ -116,8 +124,7 @@ bool ScriptDriver::LoadText(const std::string& text, const std::string& path, st
             return !NextWord(rest, extra);
         };
         if (name == "wait") {
-            if (!words(1) || !IsNumber(c.args[0], false) || std::strtod(c.args[0].c_str(), nullptr) < 0 ||
-                std::strtod(c.args[0].c_str(), nullptr) > kLongestWait)
+            if (!words(1) || !IsNumber(c.args[0], false) || *Number(c.args[0], false) < 0 || *Number(c.args[0], false) > kLongestWait)
                 return fail("wait takes seconds up to a week, e.g. 'wait 1.5'");
         } else if (name == "frames") {
             if (!words(1) || !IsNumber(c.args[0], true)) return fail("frames takes a count, e.g. 'frames 10'");
@@ -155,6 +162,7 @@ void ScriptDriver::Frame() {
     if (backend) {
         world.Render(backend->GetCanvas());
         backend->Present();
+        notice.Check(*backend);
     }
 }
 

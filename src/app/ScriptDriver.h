@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/SaveNotice.h"
+
 namespace engine {
 class Backend;
 class GameObject;
@@ -55,6 +57,7 @@ private:
 
     engine::World& world;
     engine::Backend* backend;
+    SaveNotice notice;
     double step;
     std::string file;
     std::vector<Command> commands;

@@ -89,8 +89,10 @@ void CafeGO::ReadSpots(const engine::ComponentData& data) {
         return;
     }
     const auto vec = [](const nlohmann::ordered_json& v, engine::Vec2& out) {
-        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
-        out = {v[0].get<float>(), v[1].get<float>()};
+        if (!v.is_array() || v.size() != 2) return false;
+        const auto x = engine::ComponentData::AsFloat(v[0]), y = engine::ComponentData::AsFloat(v[1]);
+        if (!x || !y) return false;
+        out = {*x, *y};
         return true;
     };
     spots.clear();
@@ -101,8 +103,9 @@ void CafeGO::ReadSpots(const engine::ComponentData& data) {
         }
         // A kind with a bad field is left out whole, so its pictures are not put in a wrong place.
         bool good = true;
+        const std::string& name = kind;  // clang 14 captures no structured binding
         const auto problem = [&](const std::string& what) {
-            data.Error("spots", "'" + kind + "' " + what);
+            data.Error("spots", "'" + name + "' " + what);
             good = false;
         };
         Spot spot;
@@ -111,8 +114,8 @@ void CafeGO::ReadSpots(const engine::ComponentData& data) {
                 if (!value.is_boolean()) problem(key + ": expected true or false");
                 else (key == "back" ? spot.back : spot.onTable) = value.get<bool>();
             } else if (key == "above") {
-                if (!value.is_number()) problem("above: expected a number of pixels");
-                else spot.above = value.get<float>();
+                if (auto above = engine::ComponentData::AsFloat(value)) spot.above = *above;
+                else problem("above: expected a number of pixels");
             } else if (key == "pivot") {
                 if (!vec(value, spot.pivot)) problem("pivot: expected [x, y]");
             } else if (key == "at") {

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 #include <typeinfo>
 
 #include "content/EnumNames.h"
 #include "core/SaveFileCodec.h"
+#include "core/SaveLoadMng.h"
 
 namespace game {
 namespace {
@@ -526,7 +528,8 @@ Inventory SaveFileJson::InventoryFrom(const Json& j) {
     JsonIn in;
     const std::string p = "record";
     Inventory r;
-    auto stock = [&](auto& dict, const char* key, auto readMeta) {
+    // Items and materials are filed under their own type; a basket's menu under its served form.
+    auto stock = [&](auto& dict, const char* key, auto readMeta, bool keyedByType) {
         using E = typename std::decay_t<decltype(dict)>::Entry::first_type;
         using Info = typename std::decay_t<decltype(dict)>::Entry::second_type;
         in.template ForEachKeyed<E>(j, key, p, [&](E k, const Json& v, const std::string& vp) {
@@ -536,14 +539,20 @@ Inventory SaveFileJson::InventoryFrom(const Json& j) {
                 in.template Shared<Meta>(in.At(v, "meta", vp), vp + ".meta",
                                          [&](const Json& m, const std::string& mp) { return readMeta(in, m, mp); });
             held.cnt = in.Int(v, "cnt", vp);
+            if (held.cnt < 0) JsonIn::Fail(vp + ".cnt", "is negative; the game holds no fewer than none");
+            if constexpr (requires { held.meta->type == k; })
+                if (keyedByType && held.meta && !(held.meta->type == k))
+                    JsonIn::Fail(vp + ".meta.type", "is \"" + std::string(Name(held.meta->type)) + "\", not the key it is filed under");
             dict.Set(k, held);
         });
     };
-    stock(r.items, "items", ItemMetaFrom);
-    stock(r.materials, "materials", MaterialMetaFrom);
-    stock(r.basket, "basket", MenuMetaFrom);
+    stock(r.items, "items", ItemMetaFrom, true);
+    stock(r.materials, "materials", MaterialMetaFrom, true);
+    stock(r.basket, "basket", MenuMetaFrom, false);
     r.ticket = in.Int(j, "ticket", p);
     r.berry = in.Int(j, "berry", p);
+    if (r.ticket < 0) JsonIn::Fail(p + ".ticket", "is negative; the game holds no fewer than none");
+    if (r.berry < 0) JsonIn::Fail(p + ".berry", "is negative; the game holds no fewer than none");
     r.version = in.Version(j, p);
     return r;
 }
@@ -556,7 +565,9 @@ Store SaveFileJson::StoreFrom(const Json& j) {
     auto facility = [&](const Json& v, const std::string& vp) { return FacilityFrom(in, v, vp); };
     auto employee = [&](const Json& v, const std::string& vp) { return EmployeeInfoFrom(in, v, vp); };
     in.ForEachKeyed<CafeType>(j, "cafes", p, [&](CafeType k, const Json& v, const std::string& vp) {
-        r.cafes.Set(k, in.Shared<Cafe>(v, vp, cafe));
+        auto held = in.Shared<Cafe>(v, vp, cafe);
+        if (held->type != k) JsonIn::Fail(vp + ".type", "is \"" + std::string(Name(held->type)) + "\", not the key it is filed under");
+        r.cafes.Set(k, held);
     });
     const Json& facilities = in.At(j, "facilites", p);
     if (!facilities.is_array()) JsonIn::Fail(p + ".facilites", "is not a list of key/value pairs");
@@ -670,7 +681,9 @@ MyFrd SaveFileJson::MyFrdFrom(const Json& j) {
     MyFrd r;
     auto make = [&](const Json& v, const std::string& vp) { return FriendFrom(in, v, vp); };
     in.ForEachKeyed<FriendType>(j, "frds", p, [&](FriendType k, const Json& v, const std::string& vp) {
-        r.frds.Set(k, in.Shared<Friend>(v, vp, make));
+        auto held = in.Shared<Friend>(v, vp, make);
+        if (held->type != k) JsonIn::Fail(vp + ".type", "is \"" + std::string(Name(held->type)) + "\", not the friend it is filed under");
+        r.frds.Set(k, held);
     });
     r.version = in.Version(j, p);
     return r;
@@ -716,21 +729,97 @@ Json SaveFileJson::Dump(std::span<const uint8_t> bytes) {
     throw Error("the root is a " + name + ", which is none of the eight saved records");
 }
 
-std::vector<uint8_t> SaveFileJson::Encode(const Json& j) {
-    if (!j.is_object()) throw Error("record: is not an object");
+namespace {
+
+// Every member the JSON names is one the record holds: `written` is the dump of the bytes made from
+// `given`, so a member missing there was dropped on the way.
+void CheckMembers(const SaveFileJson::Json& given, const SaveFileJson::Json& written, const std::string& path) {
+    if (given.is_object() && written.is_object()) {
+        if (given.contains("$ref")) return;  // a shared object, checked where it has its "$id"
+        for (auto& [key, value] : given.items()) {
+            if (key == "$id") continue;
+            auto it = written.find(key);
+            if (it == written.end()) throw SaveFileJson::Error(path + "." + key + ": is not a member of the record");
+            CheckMembers(value, *it, path + "." + key);
+        }
+    } else if (given.is_array() && written.is_array() && given.size() == written.size()) {
+        for (size_t i = 0; i < given.size(); ++i) CheckMembers(given[i], written[i], path + "[" + std::to_string(i) + "]");
+    }
+}
+
+std::vector<uint8_t> EncodeRecord(const SaveFileJson::Json& j) {
+    if (!j.is_object()) throw SaveFileJson::Error("record: is not an object");
     auto record = j.find("record");
-    if (record == j.end() || !record->is_string()) throw Error("record: has no \"record\" naming its class");
+    if (record == j.end() || !record->is_string()) throw SaveFileJson::Error("record: has no \"record\" naming its class");
     const std::string name = record->get<std::string>();
     const SaveFileCodec codec;
-    if (name == "Inventory") return codec.Encode(InventoryFrom(j));
-    if (name == "Store") return codec.Encode(StoreFrom(j));
-    if (name == "ParttimeData") return codec.Encode(ParttimeFrom(j));
-    if (name == "EmployeeData") return codec.Encode(EmployeeFrom(j));
-    if (name == "TimeInfo") return codec.Encode(TimeFrom(j));
-    if (name == "SettingInfo") return codec.Encode(SettingFrom(j));
-    if (name == "MyFrd") return codec.Encode(MyFrdFrom(j));
-    if (name == "TraceInfo") return codec.Encode(TraceFrom(j));
-    throw Error("record.record: \"" + name + "\" is none of the eight saved records");
+    if (name == "Inventory") return codec.Encode(SaveFileJson::InventoryFrom(j));
+    if (name == "Store") return codec.Encode(SaveFileJson::StoreFrom(j));
+    if (name == "ParttimeData") return codec.Encode(SaveFileJson::ParttimeFrom(j));
+    if (name == "EmployeeData") return codec.Encode(SaveFileJson::EmployeeFrom(j));
+    if (name == "TimeInfo") return codec.Encode(SaveFileJson::TimeFrom(j));
+    if (name == "SettingInfo") return codec.Encode(SaveFileJson::SettingFrom(j));
+    if (name == "MyFrd") return codec.Encode(SaveFileJson::MyFrdFrom(j));
+    if (name == "TraceInfo") return codec.Encode(SaveFileJson::TraceFrom(j));
+    throw SaveFileJson::Error("record.record: \"" + name + "\" is none of the eight saved records");
+}
+
+}  // namespace
+
+std::vector<uint8_t> SaveFileJson::Encode(const Json& j) {
+    std::vector<uint8_t> bytes = EncodeRecord(j);
+    // What is written is what the game reads: the same size cap and the same reader.
+    if (bytes.size() > SaveLoadMng::maxFileSize)
+        throw Error("record: makes a file of " + std::to_string(bytes.size()) + " bytes; the game reads none over " +
+                    std::to_string(SaveLoadMng::maxFileSize));
+    Json written;
+    try {
+        written = Dump(bytes);
+    } catch (const Error& e) {
+        throw Error(std::string("record: the game would refuse the file as damaged: ") + e.what());
+    }
+    CheckMembers(j, written, "record");
+    return bytes;
+}
+
+SaveFileJson::Json SaveFileJson::Parse(std::string_view text) {
+    // Each open object's members so far, and the member each is under, for the message.
+    std::vector<std::set<std::string>> members;
+    std::vector<std::string> path{"record"};
+    std::string lastKey;
+    const Json::parser_callback_t check = [&](int, Json::parse_event_t event, Json& parsed) {
+        switch (event) {
+            case Json::parse_event_t::object_start:
+                if (!members.empty()) path.push_back(lastKey.empty() ? "[]" : lastKey);
+                members.emplace_back();
+                break;
+            case Json::parse_event_t::key: {
+                const std::string key = parsed.get<std::string>();
+                if (!members.back().insert(key).second) {
+                    std::string where;
+                    for (size_t i = 0; i < path.size(); ++i) where += (i ? "." : "") + path[i];
+                    throw Error(where + "." + key + ": is given twice (which one is meant?)");
+                }
+                lastKey = key;
+                break;
+            }
+            case Json::parse_event_t::object_end:
+                members.pop_back();
+                if (path.size() > 1) path.pop_back();
+                lastKey.clear();
+                break;
+            case Json::parse_event_t::array_start: lastKey.clear(); break;
+            default: break;
+        }
+        return true;
+    };
+    try {
+        return Json::parse(text.begin(), text.end(), check);
+    } catch (const Json::exception& e) {
+        std::string what = e.what();
+        if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
+        throw Error("not JSON: " + what);
+    }
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -37,8 +38,13 @@ public:
     // The file's record, detected from its root class, with "record" naming that class first. A file that
     // is not a whole record throws Error with the reason and the byte offset.
     static Json Dump(std::span<const uint8_t> bytes);
-    // The bytes of the file for the record the JSON holds ("record" names its class); throws Error.
+    // The bytes of the file for the record the JSON holds ("record" names its class); throws Error. Only a
+    // file the game reads back is made: a member the record does not hold, a value the game refuses or
+    // a file over the game's size cap is an Error, never dropped or written.
     static std::vector<uint8_t> Encode(const Json& json);
+    // The JSON text as Encode takes it: a member given twice in one object is an Error, as is text that
+    // is not JSON or a number no double holds.
+    static Json Parse(std::string_view text);
 
     static Json ToJson(const Inventory& record);
     static Json ToJson(const Store& record);

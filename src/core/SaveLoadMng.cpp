@@ -8,19 +8,19 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
-#include <variant>
 
 #include "engine/DataFolder.h"
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 
 namespace game {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The save files hold tens of entries; anything this large is not one of ours.
-constexpr std::uintmax_t MaxFileSize = 16u * 1024 * 1024;
 
 std::shared_ptr<const RecordCodec>& CodecSlot() {
     static std::shared_ptr<const RecordCodec> codec = MakeSaveFileCodec();
@@ -33,59 +33,31 @@ std::set<std::string>& KeptFiles() {
     return kept;
 }
 
-std::string ErrnoText() { return std::strerror(errno); }
-
-bool WriteAll(int fd, std::span<const uint8_t> bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+// The last write of each file that failed, and why; a file leaves when it is written again.
+std::map<std::string, std::string>& FailedWrites() {
+    static std::map<std::string, std::string> failed;
+    return failed;
 }
 
-void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+// Each failure distinct from the file's previous one, in order, for the player's notice.
+std::vector<SaveLoadMng::UnreadableFile>& NewWriteFailures() {
+    static std::vector<SaveLoadMng::UnreadableFile> failures;
+    return failures;
 }
 
-struct Missing {};
-struct Unreadable {
-    std::string reason;
-};
-using ReadResult = std::variant<Missing, Unreadable, std::vector<uint8_t>>;
+// Logs a failed write once until its reason changes: records are saved at every change, and a
+// disk that stays full would otherwise log each of them.
+void WriteFailed(const std::string& path, const std::string& reason, bool tellPlayer = true) {
+    auto [it, inserted] = FailedWrites().try_emplace(path, reason);
+    if (!inserted && it->second == reason) return;
+    it->second = reason;
+    engine::Log::Error(reason);
+    if (tellPlayer) NewWriteFailures().push_back({path, reason});
+}
 
-ReadResult ReadFile(const std::string& path) {
-    std::error_code ec;
-    const fs::file_status st = fs::status(path, ec);
-    if (st.type() == fs::file_type::not_found) return Missing{};
-    if (ec) return Unreadable{"cannot open: " + ec.message()};
-    if (!fs::is_regular_file(st)) return Unreadable{"not a regular file"};
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return Unreadable{"cannot open: " + ErrnoText()};
-    std::vector<uint8_t> bytes;
-    uint8_t chunk[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const std::string reason = "cannot read: " + ErrnoText();
-            ::close(fd);
-            return Unreadable{reason};
-        }
-        if (n == 0) break;
-        if (bytes.size() + static_cast<std::size_t>(n) > MaxFileSize) {
-            ::close(fd);
-            return Unreadable{"file too large"};
-        }
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    }
-    ::close(fd);
-    return bytes;
+std::vector<SaveLoadMng::UnreadableFile>& Unreadables() {
+    static std::vector<SaveLoadMng::UnreadableFile> files;
+    return files;
 }
 
 // Moves a file that could not be read to NAME.bad (or NAME.bad.1, .2 ... when that is taken), so the next
@@ -110,21 +82,31 @@ template <class T>
 std::optional<T> LoadRecord(std::string_view saveDir,
                             Decoded<T> (RecordCodec::*decode)(RecordCodec::ByteView) const) {
     const std::string path = SaveLoadMng::PathOf(saveDir);
-    ReadResult read = ReadFile(path);
-    if (std::holds_alternative<Missing>(read)) return std::nullopt;
+    engine::RegularFile::Result read = engine::RegularFile::Read(path, SaveLoadMng::maxFileSize);
+    using Status = engine::RegularFile::Status;
+    if (read.status == Status::Missing) return std::nullopt;
+    if (read.status == Status::Unreadable || read.status == Status::NotRegular) {
+        // Not damaged, only out of reach: it stays where it is, and this run never writes over it.
+        KeptFiles().insert(path);
+        Unreadables().push_back({path, read.error});
+        engine::Log::Error("cannot read the save file " + path + ": " + read.error +
+                           "; it is left as it is and not written over (the game starts that record afresh for this run only)");
+        return std::nullopt;
+    }
     std::string reason;
-    if (auto* bytes = std::get_if<std::vector<uint8_t>>(&read)) {
+    if (read) {
         const RecordCodec* codec = SaveLoadMng::Codec();
         if (!codec) {
             KeptFiles().insert(path);
             engine::Log::Error("no save-file codec: " + path + " not read and left untouched");
             return std::nullopt;
         }
-        Decoded<T> decoded = (codec->*decode)(*bytes);
+        const auto* data = reinterpret_cast<const uint8_t*>(read.bytes.data());
+        Decoded<T> decoded = (codec->*decode)(RecordCodec::ByteView(data, read.bytes.size()));
         if (decoded.record) return std::move(decoded.record);
         reason = decoded.error.empty() ? "unknown format error" : decoded.error;
     } else {
-        reason = std::get<Unreadable>(read).reason;
+        reason = "file too large";
     }
     engine::Log::Error("failed to deserialize. Reason : " + reason + " (" + path + ")");
     KeepAside(path);
@@ -144,6 +126,17 @@ bool SaveRecord(const T* record, std::string_view saveDir) {
 
 }  // namespace
 
+const std::vector<SaveLoadMng::UnreadableFile>& SaveLoadMng::UnreadableFiles() { return Unreadables(); }
+
+const std::vector<SaveLoadMng::UnreadableFile>& SaveLoadMng::WriteFailures() { return NewWriteFailures(); }
+
+void SaveLoadMng::ForgetUnreadable() {
+    for (const UnreadableFile& f : Unreadables()) KeptFiles().erase(f.path);
+    Unreadables().clear();
+    FailedWrites().clear();
+    NewWriteFailures().clear();
+}
+
 void SaveLoadMng::SetCodec(std::shared_ptr<const RecordCodec> codec) { CodecSlot() = std::move(codec); }
 
 const RecordCodec* SaveLoadMng::Codec() { return CodecSlot().get(); }
@@ -155,31 +148,15 @@ std::string SaveLoadMng::PathOf(std::string_view saveDir) {
 bool SaveLoadMng::Save(std::string_view saveDir, std::span<const uint8_t> bytes) {
     const std::string path = PathOf(saveDir);
     if (KeptFiles().count(path)) {
-        engine::Log::Error("not replacing " + path + ", which could not be read or moved aside");
+        WriteFailed(path, "not replacing " + path + ", which could not be read or moved aside", false);  // told at the load
         return false;
     }
-    const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        engine::Log::Error("cannot write " + temp + ": " + ErrnoText());
+    std::string error;
+    if (!engine::AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error)) {
+        WriteFailed(path, "cannot write " + path + ": " + error);
         return false;
     }
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    std::string failure = ok ? "" : ErrnoText();
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        failure = ErrnoText();
-    }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        failure = ErrnoText();
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        engine::Log::Error("cannot write " + path + ": " + failure);
-        return false;
-    }
-    SyncFolder(fs::path(path).parent_path());
+    if (FailedWrites().erase(path)) engine::Log::Info("wrote " + path + " again");
     return true;
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 // The eight save files in the app's data folder: which file holds which record, and writing and reading
 // them whole. Writing is atomic (a crash mid-write leaves the previous file whole). A file that cannot be
-// read is never deleted: it is kept beside the new one as NAME.bad, and its manager starts over.
+// read is never deleted: a damaged one is kept beside the new one as NAME.bad, and its manager starts over;
+// one that exists but cannot be opened or read (permission, I/O error, not a regular file) is not damaged:
+// it stays where it is, is never written over during the run, and is listed for the player.
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/EmployeeData.h"
 #include "core/Inventory.h"
@@ -30,12 +33,28 @@ public:
     static constexpr std::string_view settingSaveDir = "/cafe_setting.save";
     static constexpr std::string_view myfrdSaveDir = "/cafe_myfrd.save";
     static constexpr std::string_view traceSaveDir = "/cafe_trace.save";
+    // The save files hold tens of entries; a larger file is not one of ours and is read as damaged.
+    static constexpr std::size_t maxFileSize = 16u * 1024 * 1024;
 
     // The format the files are written in: the game's save-file format (MakeSaveFileCodec) from the start.
     // Tests may put another in its place. With none (null), nothing is written and an existing file is left
     // alone (its manager starts from its first-start record for this run).
     static void SetCodec(std::shared_ptr<const RecordCodec> codec);
     static const RecordCodec* Codec();
+
+    // A save file that exists but could not be opened or read, and why ("cannot open: Permission denied").
+    struct UnreadableFile {
+        std::string path;
+        std::string reason;
+    };
+    // Those met by the loads so far; their records run from first-start values without being written.
+    static const std::vector<UnreadableFile>& UnreadableFiles();
+    // Saves that failed, each time a file's failure differs from its last one (a file written again and
+    // failing later is listed again); the record stays as it is in memory and is written at its next
+    // change. Logged once per such failure, not at every save.
+    static const std::vector<UnreadableFile>& WriteFailures();
+    // Forgets both lists, so those files may be written again (a new data folder, tests).
+    static void ForgetUnreadable();
 
     // The data folder followed directly by the file name.
     static std::string PathOf(std::string_view saveDir);

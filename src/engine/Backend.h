@@ -28,6 +28,9 @@ public:
     virtual void Present() = 0;
     // Writes what was drawn since the last Clear to a PNG file; false with a logged reason on failure.
     virtual bool SaveScreenshot(const std::string& pngPath) = 0;
+    // Tells the player something the game cannot go on well without (a save file it cannot read):
+    // a message box over the window until dismissed; headless, a logged warning "notice: ...".
+    virtual void ShowNotice(const std::string& title, const std::string& text) = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <cstring>
 
@@ -33,6 +35,25 @@ bool ParseHex(const std::string& text, Color& out) {
 }
 
 }  // namespace
+
+std::optional<float> ComponentData::AsFloat(const nlohmann::ordered_json& v) {
+    if (!v.is_number()) return std::nullopt;
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
+    return static_cast<float>(d);
+}
+
+std::optional<int> ComponentData::AsInt(const nlohmann::ordered_json& v) {
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(u);
+    }
+    if (!v.is_number_integer()) return std::nullopt;
+    const auto i = v.get<int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(i);
+}
 
 const ComponentData::Layer* ComponentData::LayerOf(const char* key) const {
     for (auto it = layers.rbegin(); it != layers.rend(); ++it)
@@ -72,16 +93,16 @@ std::optional<T> ComponentData::Read(const char* key, Parse parse) const {
 
 float ComponentData::Float(const char* key, float fallback) const {
     return Read<float>(key, [](const nlohmann::ordered_json& v, const Layer&, std::string& problem) -> std::optional<float> {
-               if (v.is_number()) return v.get<float>();
-               problem = "expected a number";
+               if (auto f = AsFloat(v)) return f;
+               problem = v.is_number() ? "the number is out of range" : "expected a number";
                return std::nullopt;
            }).value_or(fallback);
 }
 
 int ComponentData::Int(const char* key, int fallback) const {
     return Read<int>(key, [](const nlohmann::ordered_json& v, const Layer&, std::string& problem) -> std::optional<int> {
-               if (v.is_number_integer()) return v.get<int>();
-               problem = "expected a whole number";
+               if (auto i = AsInt(v)) return i;
+               problem = v.is_number_integer() ? "the number is out of range" : "expected a whole number";
                return std::nullopt;
            }).value_or(fallback);
 }
@@ -119,8 +140,8 @@ std::vector<std::string> ComponentData::Strings(const char* key) const {
 
 Vec2 ComponentData::Vec(const char* key, Vec2 fallback) const {
     return Read<Vec2>(key, [](const nlohmann::ordered_json& v, const Layer&, std::string& problem) -> std::optional<Vec2> {
-               if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
-                   return Vec2{v[0].get<float>(), v[1].get<float>()};
+               if (v.is_array() && v.size() == 2)
+                   if (auto x = AsFloat(v[0]), y = AsFloat(v[1]); x && y) return Vec2{*x, *y};
                problem = "expected [x, y]";
                return std::nullopt;
            }).value_or(fallback);
@@ -133,11 +154,12 @@ Color ComponentData::Colour(const char* key, Color fallback) const {
                if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
                    uint8_t parts[4] = {0, 0, 0, 255};
                    for (size_t i = 0; i < v.size(); ++i) {
-                       if (!v[i].is_number()) {
+                       const auto part = AsFloat(v[i]);
+                       if (!part) {
                            problem = "expected a colour";
                            return std::nullopt;
                        }
-                       parts[i] = static_cast<uint8_t>(std::clamp(v[i].get<int>(), 0, 255));
+                       parts[i] = static_cast<uint8_t>(std::clamp(*part, 0.0f, 255.0f));
                    }
                    return Color{parts[0], parts[1], parts[2], parts[3]};
                }

@@ -46,6 +46,11 @@ public:
     std::vector<GameObject*> Objects(const char* key) const;
     const nlohmann::ordered_json* Raw(const char* key) const;
 
+    // A JSON number that a float holds (finite, within its range), else nothing: for fields read by hand.
+    static std::optional<float> AsFloat(const nlohmann::ordered_json& v);
+    // A JSON whole number that an int holds, else nothing.
+    static std::optional<int> AsInt(const nlohmann::ordered_json& v);
+
     GameObject& Owner() const { return owner; }
     // Logs "FILE:LINE: 'OBJECT' TYPE.KEY: message", at the layer that names the key (else the first).
     void Error(const char* key, const std::string& message) const;

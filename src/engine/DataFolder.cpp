@@ -1,6 +1,11 @@
 #include "engine/DataFolder.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <optional>
 #include <system_error>
 
@@ -28,11 +33,39 @@ const std::filesystem::path& DataFolder::Path() {
     return *Chosen();
 }
 
-void DataFolder::SetPath(const std::filesystem::path& dir) {
+bool DataFolder::SetPath(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    if (ec) Log::Error("cannot create the data folder " + dir.string() + ": " + ec.message());
     Chosen() = dir;
+    if (ec) {
+        Log::Error("cannot create the data folder " + dir.string() + ": " + ec.message());
+        return false;
+    }
+    if (!std::filesystem::is_directory(dir, ec)) {
+        Log::Error("the data folder " + dir.string() + " is not a folder");
+        return false;
+    }
+    return true;
+}
+
+bool DataFolder::Hold(std::string& error) {
+    static int held = -1;  // open for the whole run: the lock goes with the process
+    const std::filesystem::path lock = Path() / ".lock";
+    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "cannot lock the data folder " + Path().string() + ": " + std::strerror(errno);
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(fd);
+        error = err == EWOULDBLOCK ? "the game is already running with the data folder " + Path().string()
+                                   : "cannot lock the data folder " + Path().string() + ": " + std::strerror(err);
+        return false;
+    }
+    if (held >= 0) ::close(held);
+    held = fd;
+    return true;
 }
 
 }  // namespace engine

@@ -1,23 +1,26 @@
 #include "engine/Prefs.h"
 
 #include <charconv>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 
 namespace engine {
 namespace {
 
+// The preferences are a few hundred bytes; a file this large is not ours.
+constexpr std::size_t MaxFileBytes = 1024 * 1024;
+
 struct Store {
     std::map<std::string, std::string> values;
     bool dirty = false;
+    std::string lastError;  // the write failure already logged, so a failing write every frame logs once
 };
 
 std::optional<Store>& Slot() {
@@ -31,11 +34,13 @@ Store& Loaded() {
     auto& slot = Slot();
     if (slot) return *slot;
     slot.emplace();
-    std::ifstream in(File(), std::ios::binary);
-    if (!in) return *slot;
-    std::stringstream text;
-    text << in.rdbuf();
-    auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+    RegularFile::Result read = RegularFile::Read(File(), MaxFileBytes);
+    if (read.status == RegularFile::Status::Missing) return *slot;
+    if (!read) {
+        Log::Error("cannot read the preference file " + File().string() + ": " + read.error + "; starting with empty preferences");
+        return *slot;
+    }
+    auto doc = nlohmann::json::parse(read.bytes, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Error("the preference file " + File().string() + " is damaged; starting with empty preferences");
         return *slot;
@@ -82,8 +87,14 @@ void Prefs::Flush() {
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [k, v] : slot->values) doc[k] = v;
     std::string error;
-    if (AtomicFile::Write(File(), doc.dump(1), error)) slot->dirty = false;
-    else Log::Error("cannot write the preferences: " + error);
+    if (AtomicFile::Write(File(), doc.dump(1), error)) {
+        if (!slot->lastError.empty()) Log::Info("the preferences are written again");
+        slot->dirty = false;
+        slot->lastError.clear();
+    } else if (error != slot->lastError) {
+        Log::Error("cannot write the preferences: " + error);
+        slot->lastError = error;
+    }
 }
 
 void Prefs::Reset() { Slot().reset(); }

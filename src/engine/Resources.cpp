@@ -1,7 +1,6 @@
 #include "engine/Resources.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
 #include <cctype>
 #include <cstdio>
@@ -10,21 +9,25 @@
 #include <unordered_map>
 
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
+
+// Scenes, templates and stories are tens of kilobytes; a file this large is not one of ours.
+constexpr std::size_t MaxTextBytes = 16u * 1024 * 1024;
 
 fs::path& RootSlot() {
     static fs::path root = "assets";
     return root;
 }
 
-std::optional<Vec2> SvgSize(const fs::path& file) {
-    std::ifstream in(file);
-    std::string head(4096, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<size_t>(in.gcount()));
+// Pictures are at most a few megabytes; a file this large is not one of ours.
+constexpr std::size_t MaxPictureBytes = 32u * 1024 * 1024;
+
+std::optional<Vec2> SvgSize(std::string_view data) {
+    const std::string head(data.substr(0, 4096));
     const size_t open = head.find("<svg");
     if (open == std::string::npos) return {};
     const size_t close = head.find('>', open);
@@ -70,17 +73,14 @@ uint32_t BigEndian(const unsigned char* p, int n) {
     return v;
 }
 
-std::optional<Vec2> PngSize(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    unsigned char h[24];
-    if (!in.read(reinterpret_cast<char*>(h), 24)) return {};
+std::optional<Vec2> PngSize(std::string_view data) {
+    if (data.size() < 24) return {};
+    const auto* h = reinterpret_cast<const unsigned char*>(data.data());
     if (h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {};
     return Vec2{static_cast<float>(BigEndian(h + 16, 4)), static_cast<float>(BigEndian(h + 20, 4))};
 }
 
-std::optional<Vec2> JpegSize(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+std::optional<Vec2> JpegSize(std::string_view data) {
     const auto* p = reinterpret_cast<const unsigned char*>(data.data());
     size_t i = 2, n = data.size();
     if (n < 4 || p[0] != 0xFF || p[1] != 0xD8) return {};
@@ -137,10 +137,12 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
         ReportMissing("text", path);
         return {};
     }
-    std::ifstream in(*file, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    RegularFile::Result read = RegularFile::Read(*file, MaxTextBytes);
+    if (!read) {
+        Log::Error("cannot read " + file->string() + ": " + read.error);
+        return {};
+    }
+    return std::move(read.bytes);
 }
 
 std::optional<Vec2> Resources::NativeSize(const std::string& path) {
@@ -149,15 +151,24 @@ std::optional<Vec2> Resources::NativeSize(const std::string& path) {
     std::lock_guard lock(mutex);
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     std::optional<Vec2> size;
-    if (auto file = FindImage(path)) {
-        const std::string ext = file->extension().string();
-        if (ext == ".svg") size = SvgSize(*file);
-        else if (ext == ".png") size = PngSize(*file);
-        else size = JpegSize(*file);
-    }
+    if (auto file = FindImage(path)) size = NativeSizeOfFile(*file);
     cache[path] = size;
     return size;
 }
+
+std::optional<Vec2> Resources::NativeSizeOfFile(const fs::path& file) {
+    const RegularFile::Result read = ReadPicture(file);
+    if (!read) return {};
+    return NativeSizeOfData(read.bytes, file.extension().string());
+}
+
+std::optional<Vec2> Resources::NativeSizeOfData(std::string_view data, const std::string& extension) {
+    if (extension == ".svg") return SvgSize(data);
+    if (extension == ".png") return PngSize(data);
+    return JpegSize(data);
+}
+
+RegularFile::Result Resources::ReadPicture(const fs::path& file) { return RegularFile::Read(file, MaxPictureBytes); }
 
 void Resources::ReportMissing(const std::string& kind, const std::string& path) {
     static std::mutex mutex;

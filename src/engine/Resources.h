@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Math.h"
+#include "engine/RegularFile.h"
 
 namespace engine {
 
@@ -27,6 +29,12 @@ public:
     // A picture's own size: an SVG's declared width and height, a PNG's or JPEG's pixels. Nothing
     // when missing or unreadable.
     static std::optional<Vec2> NativeSize(const std::string& path);
+    // The same for a picture file by its name on disk (not cached), and for its bytes with its
+    // extension (".svg", ".png", ".jpg").
+    static std::optional<Vec2> NativeSizeOfFile(const std::filesystem::path& file);
+    static std::optional<Vec2> NativeSizeOfData(std::string_view data, const std::string& extension);
+    // A picture file's bytes: a regular file only, never waited on, at most 32 MiB.
+    static RegularFile::Result ReadPicture(const std::filesystem::path& file);
 
     // Logs a missing resource once per path; later calls for the same path stay quiet.
     static void ReportMissing(const std::string& kind, const std::string& path);

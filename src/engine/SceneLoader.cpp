@@ -1,5 +1,6 @@
 #include "engine/SceneLoader.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -14,19 +15,23 @@ namespace engine {
 namespace {
 
 using Json = nlohmann::ordered_json;
-constexpr int kMaxDepth = 64;         // nesting of children in one file
-constexpr int kMaxPrefabDepth = 8;    // templates that start from templates
+constexpr int kMaxDepth = 64;             // nesting of children in one file
+constexpr int kMaxPrefabDepth = 8;        // templates that start from templates
+constexpr int kMaxJsonDepth = 512;        // nesting of lists and objects in one file, checked before parsing
+constexpr long kMaxObjects = 50000;       // objects one build makes, templates expanded
 
 std::map<std::string, std::shared_ptr<SceneSource>>& Cache() {
     static std::map<std::string, std::shared_ptr<SceneSource>> cache;
     return cache;
 }
 
-// Line of each '{' outside strings, in document order.
-std::vector<int> ObjectLines(const std::string& text) {
+// Line of each '{' outside strings, in document order; nothing, with the line in `tooDeep`, when
+// lists and objects nest deeper than kMaxJsonDepth (the parser and the builder recurse on them).
+std::vector<int> ObjectLines(const std::string& text, int& tooDeep) {
     std::vector<int> out;
-    int line = 1;
+    int line = 1, depth = 0;
     bool inString = false, escaped = false;
+    tooDeep = 0;
     for (char ch : text) {
         if (ch == '\n') ++line;
         if (inString) {
@@ -35,12 +40,33 @@ std::vector<int> ObjectLines(const std::string& text) {
             else if (ch == '"') inString = false;
         } else if (ch == '"') {
             inString = true;
-        } else if (ch == '{') {
-            out.push_back(line);
+        } else if (ch == '{' || ch == '[') {
+            if (ch == '{') out.push_back(line);
+            if (++depth > kMaxJsonDepth) {
+                tooDeep = line;
+                return {};
+            }
+        } else if (ch == '}' || ch == ']') {
+            --depth;
         }
     }
     return out;
 }
+
+// The line of the first occurrence of `token` in the text, or 0.
+int LineOf(const std::string& text, const std::string& token) {
+    const size_t at = token.empty() ? std::string::npos : text.find(token);
+    if (at == std::string::npos) return 0;
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+// What one build may still make: shared by the file's builder and those of the templates it uses,
+// so a template that uses itself several times over stops at a bound, with one message.
+struct Budget {
+    long objectsLeft = kMaxObjects;
+    bool reported = false;       // the object bound
+    bool reportedNesting = false;  // the template nesting bound
+};
 
 void IndexObjects(const Json& node, SceneSource& src, size_t& next) {
     if (node.is_object()) {
@@ -67,7 +93,10 @@ const std::set<std::string>& ObjectFieldKeys() {
 
 class Builder {
 public:
-    explicit Builder(std::shared_ptr<SceneSource> s) : src(std::move(s)), scope(std::make_shared<SceneScope>()) { scope->source = src; }
+    Builder(std::shared_ptr<SceneSource> s, std::shared_ptr<Budget> b)
+        : src(std::move(s)), scope(std::make_shared<SceneScope>()), budget(std::move(b)) {
+        scope->source = src;
+    }
 
     std::unique_ptr<GameObject> Object(const Json& node, int depth, int prefabDepth);
     // The file's objects are built: "/..." paths in its fields start at these roots.
@@ -100,17 +129,20 @@ private:
 
     std::shared_ptr<SceneSource> src;
     std::shared_ptr<SceneScope> scope;
+    std::shared_ptr<Budget> budget;
     std::vector<PendingConfigure> pending;
 };
 
 bool Builder::ReadVec(const Json& node, const char* key, Vec2& out, const std::string& where) const {
     auto it = node.find(key);
     if (it == node.end()) return false;
-    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
+    std::optional<float> x, y;
+    if (it->is_array() && it->size() == 2) x = ComponentData::AsFloat((*it)[0]), y = ComponentData::AsFloat((*it)[1]);
+    if (!x || !y) {
         KeyError(node, key, "'" + where + "' field '" + key + "': expected [x, y]");
         return false;
     }
-    out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    out = {*x, *y};
     return true;
 }
 
@@ -140,14 +172,16 @@ void Builder::ApplyFields(const Json& node, GameObject& o, const std::string& wh
     if (ReadVec(node, "size", v, where)) o.SetSize(v);
     if (ReadVec(node, "scale", v, where)) o.SetLocalScale({v.x, v.y, 1});
     if (auto it = node.find("rot"); it != node.end()) {
-        if (it->is_number()) o.SetRotationZ(it->get<float>());
+        if (auto degrees = ComponentData::AsFloat(*it)) o.SetRotationZ(*degrees);
         else KeyError(node, "rot", "'" + where + "' field 'rot': expected a number of degrees");
     }
 }
 
 std::unique_ptr<GameObject> Builder::Instance(const Json& node, const std::string& path, int prefabDepth) {
     if (prefabDepth >= kMaxPrefabDepth) {
-        KeyError(node, "prefab", "templates nest deeper than " + std::to_string(kMaxPrefabDepth) + " (a template that uses itself?)");
+        if (!budget->reportedNesting)
+            KeyError(node, "prefab", "templates nest deeper than " + std::to_string(kMaxPrefabDepth) + " (a template that uses itself?)");
+        budget->reportedNesting = true;
         return nullptr;
     }
     auto inner = SceneLoaderAccess::Load(path);
@@ -156,7 +190,7 @@ std::unique_ptr<GameObject> Builder::Instance(const Json& node, const std::strin
         Error(node, "template '" + path + "' is not one object");
         return nullptr;
     }
-    Builder nested(inner);
+    Builder nested(inner, budget);
     auto o = nested.Object(inner->doc, 0, prefabDepth + 1);
     if (!o) return nullptr;
     nested.SetRoots({o.get()});
@@ -222,6 +256,12 @@ std::unique_ptr<GameObject> Builder::Object(const Json& node, int depth, int pre
         Error(node, "objects nest deeper than " + std::to_string(kMaxDepth));
         return nullptr;
     }
+    if (budget->objectsLeft <= 0) {
+        if (!budget->reported) Error(node, "more than " + std::to_string(kMaxObjects) + " objects with the templates expanded (a template that uses itself?); the rest is left out");
+        budget->reported = true;
+        return nullptr;
+    }
+    --budget->objectsLeft;
     std::unique_ptr<GameObject> o;
     std::string templatePath;
     const size_t firstPending = pending.size();
@@ -282,6 +322,12 @@ std::unique_ptr<GameObject> Builder::Object(const Json& node, int depth, int pre
 std::shared_ptr<SceneSource> SceneLoader::Parse(const std::string& text, const std::string& file) {
     auto src = std::make_shared<SceneSource>();
     src->file = file;
+    int tooDeep = 0;
+    src->objectLines = ObjectLines(text, tooDeep);
+    if (tooDeep) {
+        Log::Error(file + ":" + std::to_string(tooDeep) + ": lists and objects nest deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        return nullptr;
+    }
     try {
         src->doc = Json::parse(text);
     } catch (const Json::parse_error& e) {
@@ -295,8 +341,15 @@ std::shared_ptr<SceneSource> SceneLoader::Parse(const std::string& text, const s
         if (auto at = what.find("syntax error"); at != std::string::npos) what = what.substr(at);
         Log::Error(file + ":" + std::to_string(line) + ":" + std::to_string(col) + ": " + what);
         return nullptr;
+    } catch (const Json::exception& e) {
+        // A number beyond a double's range ("number overflow parsing '1e400'"): the message quotes it.
+        std::string what = e.what(), token;
+        if (auto open = what.find('\''); open != std::string::npos)
+            if (auto close = what.find('\'', open + 1); close != std::string::npos) token = what.substr(open + 1, close - open - 1);
+        if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
+        Log::Error(file + ":" + std::to_string(LineOf(text, token)) + ": " + what);
+        return nullptr;
     }
-    src->objectLines = ObjectLines(text);
     size_t next = 0;
     IndexObjects(src->doc, *src, next);
     size_t start = 0;
@@ -340,7 +393,7 @@ std::optional<SceneLoader::Roots> BuildRoots(const std::shared_ptr<SceneSource>&
         auto it = src->doc.find("objects");
         if (it == src->doc.end()) {
             // One object: a template.
-            Builder b(src);
+            Builder b(src, std::make_shared<Budget>());
             SceneLoader::Roots roots;
             if (auto o = b.Object(src->doc, 0, 0)) roots.push_back(std::move(o));
             b.SetRoots(RootPointers(roots));
@@ -353,7 +406,7 @@ std::optional<SceneLoader::Roots> BuildRoots(const std::shared_ptr<SceneSource>&
         Log::Error(src->file + ":" + std::to_string(src->Line(src->doc)) + ": \"objects\" must be a list");
         return std::nullopt;
     }
-    Builder b(src);
+    Builder b(src, std::make_shared<Budget>());
     SceneLoader::Roots roots;
     for (auto& node : *list)
         if (auto o = b.Object(node, 0, 0)) roots.push_back(std::move(o));

@@ -46,6 +46,11 @@ foreach(lang en ko)
            WORKING_DIRECTORY ${dir})
 endforeach()
 
+# Hostile input at start: scripts, options, special files, unwritable outputs, a held data folder.
+add_test(NAME hostile_run
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/hostile_run.sh ${GAME} ${DRIVER} ${CMAKE_CURRENT_BINARY_DIR}/driver/hostile)
+set_tests_properties(hostile_run PROPERTIES TIMEOUT 300)
+
 # The real desktop window under Xvfb: clicks after the letterboxing and Escape as the back key.
 add_test(NAME window_xvfb
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/window_test.sh ${GAME} $<TARGET_FILE:cafe-save> ${CMAKE_SOURCE_DIR})

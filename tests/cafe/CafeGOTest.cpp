@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,43 @@ TEST_F(CafeGOTest, ACafeWithoutSpotsOrFloorsForItsFacilitiesSaysSo) {
     EXPECT_EQ(cafe->facilities[0].type, FacilityType::Chair20);
     EXPECT_EQ(cafe->facilities[0].go.size(), 2u);
     EXPECT_NE(roots->front()->Find("Floor0/F_Chair21_1"), nullptr);
+}
+
+// Every field of the cafe's scene data is read through the checked path: a wrong type or a number no
+// float holds is one line naming the file, line and field, never a thrown error.
+TEST_F(CafeGOTest, AWrongTypedFieldIsLoggedWithItsLineAndNeverThrown) {
+    LoadCafe();
+    struct Row {
+        const char* fields;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {R"("floors": "0")", "test.json:3: 'Cafe0' CafeGO.floors: expected a list of object paths"},
+        {R"("floors": [0])", "test.json:3: 'Cafe0' CafeGO.floors: expected a list of object paths"},
+        {R"("stairs": {"a": 1})", "test.json:3: 'Cafe0' CafeGO.stairs: expected a list of object paths"},
+        {R"("barista": 5)", "test.json:3: 'Cafe0' CafeGO.barista: expected an object path"},
+        {R"("cafe": 3)", "test.json:3: 'Cafe0' CafeGO.cafe: expected a text"},
+        {R"("cafe": "Cafe9")", "test.json:3: 'Cafe0' CafeGO.cafe: not a cafe type"},
+        {R"("stuffs": [])", "test.json:3: 'Cafe0' CafeGO.stuffs: expected a text"},
+        {R"("spots": 5)", "test.json:3: 'Cafe0' CafeGO.spots: expected {"},
+        {R"("spots": {"Chair": {"onTable": true, "above": 1e300}})", "CafeGO.spots: 'Chair' above: expected a number of pixels"},
+        {R"("spots": {"Chair": {"at": [[1e39, 0]]}})", "CafeGO.spots: 'Chair' at: expected a list of [x, y]"},
+        {R"("spots": {"Chair": {"at": [[1, 2]], "pivot": ["0", 1]}})", "CafeGO.spots: 'Chair' pivot: expected [x, y]"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.fields);
+        engine::LogCapture capture;
+        const std::string text = std::string(R"({"objects": [
+  {"name": "Cafe0",
+   "components": [{"type": "CafeGO", )") + r.fields + R"(}],
+   "children": [{"name": "Floor0"}]}
+]})";
+        std::optional<engine::SceneLoader::Roots> roots;
+        EXPECT_NO_THROW(roots = engine::SceneLoader::BuildFromText(text, "test.json"));
+        ASSERT_TRUE(roots);
+        EXPECT_EQ(roots->size(), 1u);
+        EXPECT_TRUE(capture.Contains(r.expected)) << (capture.Lines().empty() ? "nothing logged" : capture.Lines().front());
+    }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ void GameTest::SetUp() {
 
 void GameTest::TearDown() {
     ResetManagers();
+    SaveLoadMng::ForgetUnreadable();
     SaveLoadMng::SetCodec(nullptr);
     engine::Clock::SetSource({});
     std::error_code ec;

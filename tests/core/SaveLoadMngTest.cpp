@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "base/Singleton.h"
 #include "core/EmployeeDataMng.h"
@@ -112,15 +116,51 @@ TEST_F(SaveLoadMngTest, ARecordOfAnotherClassIsAFormatError) {
     EXPECT_EQ(Singleton<StoreMng>::Instance().Value().cafes.Count(), 1u);
 }
 
+// A save file that is there but cannot be read as a file is not damaged: it stays where it is, is never
+// written over, and is listed for the player; its record runs from first-start values for this run only.
+// (The tests run as root, for whom no permission is ever denied: a folder and a FIFO stand in for it.)
 TEST_F(SaveLoadMngTest, AFileThatCannotBeOpenedIsNeverDeleted) {
-    fs::create_directory(FileOf(SaveLoadMng::myfrdSaveDir));
-    std::ofstream(FileOf(SaveLoadMng::myfrdSaveDir) / "inside") << "x";
-    engine::LogCapture log;
-    Singleton<MyFrdMng>::Instance().Load();
-    EXPECT_TRUE(log.Contains("failed to deserialize. Reason : not a regular file"));
-    EXPECT_TRUE(fs::exists(FileOf(SaveLoadMng::myfrdSaveDir).string() + ".bad/inside"));
-    EXPECT_TRUE(fs::is_regular_file(FileOf(SaveLoadMng::myfrdSaveDir)));
+    struct Row {
+        const char* name;
+        std::string_view saveDir;
+        void (*make)(const fs::path&);
+        std::string reason;
+    };
+    const Row rows[] = {
+        {"folder", SaveLoadMng::myfrdSaveDir,
+         [](const fs::path& p) {
+             fs::create_directory(p);
+             std::ofstream(p / "inside") << "x";
+         },
+         "a folder, not a file"},
+        {"fifo", SaveLoadMng::inventorySaveDir, [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "not a regular file"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const fs::path file = FileOf(r.saveDir);
+        r.make(file);
+        const fs::file_type type = fs::symlink_status(file).type();
+        engine::LogCapture log;
+        InitCatalogues();
+        if (r.saveDir == SaveLoadMng::myfrdSaveDir) Singleton<MyFrdMng>::Instance().Load();
+        else Singleton<InventoryMng>::Instance().Load();  // returns at once: a FIFO is never waited on
+        EXPECT_TRUE(log.Contains("cannot read the save file " + file.string() + ": " + r.reason));
+        EXPECT_FALSE(log.Contains("failed to deserialize"));
+        EXPECT_EQ(fs::symlink_status(file).type(), type);
+        EXPECT_FALSE(fs::exists(file.string() + ".bad"));
+        ASSERT_FALSE(SaveLoadMng::UnreadableFiles().empty());
+        EXPECT_EQ(SaveLoadMng::UnreadableFiles().back().path, file.string());
+        EXPECT_EQ(SaveLoadMng::UnreadableFiles().back().reason, r.reason);
+        // A change to the record is not written over the file.
+        if (r.saveDir == SaveLoadMng::inventorySaveDir) {
+            Inv().Add(5);
+            EXPECT_TRUE(log.Contains("not replacing " + file.string()));
+            EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::fifo);
+        }
+    }
     EXPECT_EQ(Singleton<MyFrdMng>::Instance().Value().Count(), 0);
+    EXPECT_TRUE(fs::exists(FileOf(SaveLoadMng::myfrdSaveDir) / "inside"));
 }
 
 TEST_F(SaveLoadMngTest, AnOlderDataVersionLoadsUnchanged) {
@@ -146,11 +186,39 @@ TEST_F(SaveLoadMngTest, SavingNothingLeavesTheFileUntouched) {
 TEST_F(SaveLoadMngTest, AFailedWriteLeavesThePreviousFileWhole) {
     Singleton<StoreMng>::Instance().Load();
     const auto before = Bytes(SaveLoadMng::storeSaveDir);
-    fs::create_directory(FileOf(SaveLoadMng::storeSaveDir).string() + ".tmp");  // the temporary file cannot be made
+    // No file may grow past a few bytes: the temporary file is made but cannot be written whole.
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = old;
+    tiny.rlim_cur = 8;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
     engine::LogCapture log;
     Singleton<StoreMng>::Instance().Value().SetCurrentCafe(CafeType::Cafe2);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
     EXPECT_TRUE(log.Contains("cannot write"));
     EXPECT_EQ(Bytes(SaveLoadMng::storeSaveDir), before);
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"cafe_store.save"});
+}
+
+// What is planted at the old temporary name, a link to another file or a folder, is neither followed
+// nor in the way: the save goes through under a name of its own and the planted thing is untouched.
+TEST_F(SaveLoadMngTest, APlantedTemporaryFileIsNeitherFollowedNorInTheWay) {
+    const fs::path victim = folder / "victim.txt";
+    std::ofstream(victim) << "precious";
+    const std::string base = FileOf(SaveLoadMng::traceSaveDir).string();
+    fs::create_symlink(victim, base + ".tmp");
+    ASSERT_TRUE(SaveLoadMng::Save(SaveLoadMng::traceSaveDir, std::vector<uint8_t>{1, 2, 3}));
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
+    EXPECT_TRUE(fs::is_symlink(base + ".tmp"));
+    EXPECT_EQ(Bytes(SaveLoadMng::traceSaveDir), (std::vector<uint8_t>{1, 2, 3}));
+    fs::remove(base + ".tmp");
+    fs::create_directory(base + ".tmp");
+    ASSERT_TRUE(SaveLoadMng::Save(SaveLoadMng::traceSaveDir, std::vector<uint8_t>{4, 5}));
+    EXPECT_EQ(Bytes(SaveLoadMng::traceSaveDir), (std::vector<uint8_t>{4, 5}));
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"cafe_trace.save", "cafe_trace.save.tmp", "victim.txt"}));
 }
 
 TEST_F(SaveLoadMngTest, AWriteReplacesTheWholeFileAndLeavesNoTemporaryFile) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/DataFolder.h"
@@ -62,6 +63,62 @@ TEST_F(PrefsTest, ADamagedFileStartsEmptyAndIsReplacedOnTheNextWrite) {
     Prefs::Flush();
     Prefs::Reset();
     EXPECT_EQ(Prefs::GetString("Setting"), "Setting");
+}
+
+// A preference file that is a device, a FIFO or a folder is refused at once (never read without end
+// or waited on) and the game starts with empty preferences.
+TEST_F(PrefsTest, ASpecialFileIsRefusedAtOnceAndStartsEmpty) {
+    struct Row {
+        const char* name;
+        void (*make)(const fs::path&);
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "not a regular file"},
+        {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "not a regular file"},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, "a folder, not a file"},
+        {"huge",
+         [](const fs::path& p) {
+             std::ofstream(p) << "{";
+             fs::resize_file(p, 2u * 1024 * 1024);
+         },
+         "larger than"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Prefs::Reset();
+        fs::remove_all(dir / "prefs.json");
+        r.make(dir / "prefs.json");
+        LogCapture log;
+        EXPECT_EQ(Prefs::GetString("Setting"), "");
+        EXPECT_TRUE(log.Contains("cannot read the preference file " + (dir / "prefs.json").string() + ": " + r.reason));
+    }
+}
+
+// A write that keeps failing is logged once until its reason changes, not once a frame.
+TEST_F(PrefsTest, AFailingWriteIsLoggedOnceUntilItChanges) {
+    fs::create_directories(dir / "prefs.json" / "inside");  // nothing can be renamed over a full folder
+    LogCapture log;
+    for (int frame = 0; frame < 600; ++frame) {
+        Prefs::SetInt("frame", frame);
+        Prefs::Flush();
+    }
+    size_t errors = 0;
+    for (const auto& line : log.Lines()) errors += line.find("cannot write the preferences") != std::string::npos;
+    EXPECT_EQ(errors, 1u);
+    // Once it can be written, the pending values are, and a later failure is logged again.
+    fs::remove_all(dir / "prefs.json");
+    Prefs::SetInt("frame", 600);
+    Prefs::Flush();
+    EXPECT_TRUE(log.Contains("the preferences are written again"));
+    Prefs::Reset();
+    EXPECT_EQ(Prefs::GetInt("frame"), 600);
+    fs::remove_all(dir / "prefs.json");
+    fs::create_directories(dir / "prefs.json" / "inside");
+    log.Clear();
+    Prefs::SetInt("frame", 601);
+    Prefs::Flush();
+    EXPECT_TRUE(log.Contains("cannot write the preferences"));
 }
 
 TEST(Random, IntegerRangesExcludeTheTopAndFloatRangesIncludeBoth) {

@@ -4,9 +4,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "core/SaveLoadMng.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 
 namespace {
 
@@ -41,6 +41,11 @@ The JSON holds every member by its name, in the order the file holds them:
                     {"$ref": N} after; write keeps it one shared object
   nothing           null (an unset user id, a free part-time job)
 
+write refuses, with status 1, what the game would not read back as it was written: a member given
+twice or one the record does not hold, a value the game refuses (a negative berry count, a friend
+filed under another friend's name, more cells or a larger file than the game reads). A folder,
+FIFO or device given as FILE is refused, as is writing while the game runs with that folder.
+
 Exit status: 0 done; 1 the file is damaged or the JSON is not a record (the message names the member
 and, for a file, the byte offset); 2 wrong usage.
 )";
@@ -50,15 +55,20 @@ int Usage(const std::string& why) {
     return 2;
 }
 
+// A save file is at most the game's cap; its JSON a few times that.
+constexpr std::size_t MaxJsonBytes = 4 * game::SaveLoadMng::maxFileSize;
+
 int Dump(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::cerr << "cafe-save: cannot open " << file << ": " << std::strerror(errno) << "\n";
+    const engine::RegularFile::Result read = engine::RegularFile::Read(file, game::SaveLoadMng::maxFileSize);
+    if (!read) {
+        const bool tooLarge = read.status == engine::RegularFile::Status::TooLarge;
+        std::cerr << "cafe-save: " << (tooLarge ? "" : "cannot read ") << file << (tooLarge ? " is damaged: " : ": ") << read.error
+                  << (tooLarge ? " (the game reads none larger)" : "") << "\n";
         return 1;
     }
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto* data = reinterpret_cast<const uint8_t*>(read.bytes.data());
     try {
-        std::cout << SaveFileJson::Dump(bytes).dump(2) << "\n";
+        std::cout << SaveFileJson::Dump(std::span<const uint8_t>(data, read.bytes.size())).dump(2) << "\n";
         return 0;
     } catch (const SaveFileJson::Error& e) {
         std::cerr << "cafe-save: " << file << " is damaged: " << e.what() << "\n";
@@ -67,23 +77,33 @@ int Dump(const std::string& file) {
 }
 
 int Write(const std::string& file) {
-    SaveFileJson::Json json;
-    try {
-        json = SaveFileJson::Json::parse(std::cin);
-    } catch (const SaveFileJson::Json::parse_error& e) {
-        std::cerr << "cafe-save: standard input is not JSON: " << e.what() << "\n";
-        return 1;
+    std::string text;
+    char chunk[65536];
+    while (std::cin.read(chunk, sizeof chunk) || std::cin.gcount() > 0) {
+        text.append(chunk, static_cast<std::size_t>(std::cin.gcount()));
+        if (text.size() > MaxJsonBytes) {
+            std::cerr << "cafe-save: standard input is larger than " << MaxJsonBytes << " bytes; no save record is\n";
+            return 1;
+        }
     }
+    SaveFileJson::Json json;
     std::vector<uint8_t> bytes;
     try {
+        json = SaveFileJson::Parse(text);
         bytes = SaveFileJson::Encode(json);
     } catch (const SaveFileJson::Error& e) {
-        std::cerr << "cafe-save: not a save record: " << e.what() << "\n";
+        std::cerr << "cafe-save: not a save record the game reads: " << e.what() << "\n";
         return 1;
     }
-    // The game's own atomic write, with the file's folder as the data folder.
+    // The game's own atomic write, with the file's folder as the data folder, held so that a running
+    // game does not write over it (nor it over the game).
     const fs::path path = fs::absolute(file);
-    engine::DataFolder::SetPath(path.parent_path());
+    if (!engine::DataFolder::SetPath(path.parent_path())) return 1;
+    std::string held;
+    if (!engine::DataFolder::Hold(held)) {
+        std::cerr << "cafe-save: " << held << "; quit it before writing its files\n";
+        return 1;
+    }
     if (!game::SaveLoadMng::Save("/" + path.filename().string(), bytes)) {
         std::cerr << "cafe-save: could not write " << file << "\n";
         return 1;

@@ -24,8 +24,8 @@ bool IsSvg(const std::filesystem::path& file) {
     return ext == ".svg";
 }
 
-SurfacePtr RasteriseSvg(const std::filesystem::path& file, int w, int h) {
-    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+SurfacePtr RasteriseSvg(const std::string& svg, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) return nullptr;
     SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, w, h));
     SDL_RWclose(rw);
@@ -37,15 +37,25 @@ SurfacePtr RasteriseSvg(const std::filesystem::path& file, int w, int h) {
 ImageCache::ImageCache(SDL_Renderer* renderer) : renderer(renderer), textures(kImageBudgetBytes, kImageBudgetEntries) {}
 
 SurfacePtr ImageCache::Decode(const std::filesystem::path& file, int w, int h) {
-    if (!IsSvg(file)) return SurfacePtr(IMG_Load(file.string().c_str()));
-    SurfacePtr surface = RasteriseSvg(file, w, h);
+    // Read here, as a capped regular file, so the library never waits on a FIFO or reads a device.
+    const RegularFile::Result read = Resources::ReadPicture(file);
+    if (!read) return nullptr;
+    if (!IsSvg(file)) {
+        SDL_RWops* rw = SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size()));
+        return SurfacePtr(rw ? IMG_Load_RW(rw, 1) : nullptr);
+    }
+    // SDL_image leaks the parsed picture of an SVG that declares no size (its failed load returns
+    // without freeing it), and such a file is not a picture we can draw anyway: only one whose <svg>
+    // tag gives a size is handed to it.
+    if (!Resources::NativeSizeOfData(read.bytes, ".svg")) return nullptr;
+    SurfacePtr surface = RasteriseSvg(read.bytes, w, h);
     // SDL_image keeps the picture's proportions inside the asked size. Drawn at other proportions,
     // rasterise it large enough to cover both sides so neither is stretched up.
     if (surface && (std::abs(surface->w - w) > 1 || std::abs(surface->h - h) > 1)) {
         const double k = std::max(static_cast<double>(w) / surface->w, static_cast<double>(h) / surface->h);
         const int cw = std::min(kMaxRasterSide, static_cast<int>(std::ceil(surface->w * k)));
         const int ch = std::min(kMaxRasterSide, static_cast<int>(std::ceil(surface->h * k)));
-        if (SurfacePtr larger = RasteriseSvg(file, cw, ch)) surface = std::move(larger);
+        if (SurfacePtr larger = RasteriseSvg(read.bytes, cw, ch)) surface = std::move(larger);
     }
     return surface;
 }

@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlHeadlessBackend.h"
 
 #include "engine/Log.h"
+#include "engine/sdl/PngFile.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -30,11 +31,16 @@ SdlHeadlessBackend::SdlHeadlessBackend(Vec2 canvasSize)
 
 bool SdlHeadlessBackend::SaveScreenshot(const std::string& pngPath) {
     SDL_RenderFlush(renderer.get());
-    if (IMG_SavePNG(frame.get(), pngPath.c_str()) != 0) {
-        Log::Error("screenshot: cannot write " + pngPath + ": " + IMG_GetError());
+    std::string error;
+    if (!PngFile::Write(frame.get(), pngPath, error)) {
+        Log::Error("screenshot: cannot write " + pngPath + ": " + error);
         return false;
     }
     return true;
+}
+
+void SdlHeadlessBackend::ShowNotice(const std::string& title, const std::string& text) {
+    Log::Warning("notice: " + title + ": " + text);
 }
 
 Color SdlHeadlessBackend::Pixel(int x, int y) {

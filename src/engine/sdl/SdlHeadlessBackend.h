@@ -25,6 +25,7 @@ public:
     std::vector<PlatformEvent> PollEvents() override { return {}; }
     void Present() override {}
     bool SaveScreenshot(const std::string& pngPath) override;
+    void ShowNotice(const std::string& title, const std::string& text) override;
 
     // The drawn colour of the canvas pixel whose lower-left corner is (x, y), y up; black outside.
     Color Pixel(int x, int y);

@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlWindowBackend.h"
 
 #include "engine/Log.h"
+#include "engine/sdl/PngFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,11 +101,18 @@ bool SdlWindowBackend::SaveScreenshot(const std::string& pngPath) {
         Log::Error("screenshot: cannot read the frame: " + std::string(SDL_GetError()));
         return false;
     }
-    if (IMG_SavePNG(shot.get(), pngPath.c_str()) != 0) {
-        Log::Error("screenshot: cannot write " + pngPath + ": " + IMG_GetError());
+    std::string error;
+    if (!PngFile::Write(shot.get(), pngPath, error)) {
+        Log::Error("screenshot: cannot write " + pngPath + ": " + error);
         return false;
     }
     return true;
+}
+
+void SdlWindowBackend::ShowNotice(const std::string& title, const std::string& text) {
+    Log::Warning("notice: " + title + ": " + text);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), window.get()) != 0)
+        Log::Error("cannot show the notice: " + std::string(SDL_GetError()));
 }
 
 }  // namespace engine::sdl

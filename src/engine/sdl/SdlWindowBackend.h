@@ -30,6 +30,7 @@ public:
     std::vector<PlatformEvent> PollEvents() override;
     void Present() override;
     bool SaveScreenshot(const std::string& pngPath) override;
+    void ShowNotice(const std::string& title, const std::string& text) override;
 
     uint32_t WindowId() const;
     // The renderer's name ("opengl", "software", ...).
