@@ -58,10 +58,6 @@ def button(w, h, col, icon=None, pressed=False):
     return sv
 
 
-def i_check(cx, cy, s):
-    return path("M%s L%s L%s" % (S.pt(cx - s, cy), S.pt(cx - s * 0.25, cy + s * 0.7), S.pt(cx + s, cy - s * 0.7)), "none", P.SNOW, s * 0.45)
-
-
 def i_cross(cx, cy, s):
     k = s * 0.75
     return path("M%s L%s M%s L%s" % (S.pt(cx - k, cy - k), S.pt(cx + k, cy + k), S.pt(cx + k, cy - k), S.pt(cx - k, cy + k)),
@@ -235,17 +231,20 @@ def build():
     yield "img/ui/panel", panel(960, 1400)
     yield "img/ui/panel_wide", panel(1000, 900)
     yield "img/ui/popup", panel(760, 560, head=P.MATCHA)
+    yield "img/ui/popup_recipe", panel(840, 800, head=P.MATCHA)
     for k in ("noberry", "need", "needmats"):
         yield "img/ui/notice_" + k, notice(k)
-    yield "img/ui/btn_yes", button(300, 130, P.MATCHA, i_check)
-    yield "img/ui/btn_yes_chk", button(300, 130, P.MATCHA, i_check, pressed=True)
-    yield "img/ui/btn_no", button(300, 130, P.GREY_OFF, i_cross)
-    yield "img/ui/btn_no_chk", button(300, 130, P.GREY_OFF, i_cross, pressed=True)
+    # the yes / no / submit buttons always carry a label ("OK", "Make", "Serve!"), so their faces
+    # stay clear of a check or a cross the words would sit on
+    yield "img/ui/btn_yes", button(300, 130, P.MATCHA)
+    yield "img/ui/btn_yes_chk", button(300, 130, P.MATCHA, pressed=True)
+    yield "img/ui/btn_no", button(300, 130, P.GREY_OFF)
+    yield "img/ui/btn_no_chk", button(300, 130, P.GREY_OFF, pressed=True)
     yield "img/ui/btn_plain", button(320, 130, P.BERRY)
     yield "img/ui/btn_plain_push", button(320, 130, P.BERRY, pressed=True)
     yield "img/ui/btn_plain_off", button(320, 130, P.GREY_OFF)
-    yield "img/ui/btn_submit", button(340, 160, P.HONEY, i_check)
-    yield "img/ui/btn_submit_push", button(340, 160, P.HONEY, i_check, pressed=True)
+    yield "img/ui/btn_submit", button(340, 160, P.HONEY)
+    yield "img/ui/btn_submit_push", button(340, 160, P.HONEY, pressed=True)
     yield "img/ui/btn_close", button(120, 130, P.BERRY, i_cross)
     yield "img/ui/btn_prev", button(120, 130, P.SKY, i_left)
     yield "img/ui/btn_next", button(120, 130, P.SKY, i_right)
