@@ -44,6 +44,16 @@ def notice(icon):
     return sv
 
 
+def help_card(w, h):
+    """The card a first-use help message is written on, over the dimmed screen."""
+    sv = S.Svg(w, h)
+    sv.add(rect(8, 18, w - 16, h - 24, 56, P.SHADOW, op=0.18))
+    sv.add(rect(8, 8, w - 16, h - 24, 56, P.CREAM, INK, 6))
+    sv.add(rect(24, 24, w - 48, h - 56, 42, "none", mix(P.BERRY, P.SNOW, 0.55), 4))
+    sv.add(rect(100, 30, w - 200, 20, 10, P.SNOW, op=0.6))
+    return sv
+
+
 def button(w, h, col, icon=None, pressed=False):
     sv = S.Svg(w, h)
     r = min(w, h) / 2 - 6
@@ -232,6 +242,7 @@ def build():
     yield "img/ui/panel_wide", panel(1000, 900)
     yield "img/ui/popup", panel(760, 560, head=P.MATCHA)
     yield "img/ui/popup_recipe", panel(840, 800, head=P.MATCHA)
+    yield "img/ui/help_card", help_card(980, 460)
     for k in ("noberry", "need", "needmats"):
         yield "img/ui/notice_" + k, notice(k)
     # the yes / no / submit buttons always carry a label ("OK", "Make", "Serve!"), so their faces
