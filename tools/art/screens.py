@@ -541,7 +541,8 @@ def card(w, h, col, head, well=True, band=110):
 
 
 def panel_options():
-    sv = card(900, 1100, P.CREAM, ROOF_BLUE)
+    """The pause card, drawn at the size it is shown (900 x 700) so its title fits the header band."""
+    sv = card(900, 700, P.CREAM, ROOF_BLUE)
     for x in (60, 840):
         sv.add(berry(x, 66, 20, 4))
     return sv
@@ -719,6 +720,14 @@ def touch():
     return sv
 
 
+def credit():
+    """The paper strip the font credit is printed on, so the words never sit on the road or the grass."""
+    sv = S.Svg(900, 80)
+    sv.add(rect(6, 10, 888, 64, 30, P.SHADOW, op=0.14))
+    sv.add(rect(6, 6, 888, 64, 30, P.PAPER, INK, 4))
+    return sv
+
+
 def englogo():
     sv = S.Svg(700, 220)
     dark = P.BERRY_DARK
@@ -740,6 +749,7 @@ def build():
     yield "img/boot/emblem", emblem()
     yield "img/boot/loading", loading()
     yield "img/boot/touch", touch()
+    yield "img/boot/credit", credit()
     yield "img/boot/englogo", englogo()
     mp = town_map()
     mp.meta = {"spots": MAP_SPOTS}
