@@ -31,3 +31,8 @@ add_test(NAME cafe_basket_recipe
                  --clock 2026-12-23T10:00:00 --seed 7 --lang ko --script ${CAFE_DATA}/basket_recipe.txt
          WORKING_DIRECTORY ${CAFE_RUN})
 set_tests_properties(cafe_basket_recipe PROPERTIES TIMEOUT 300)
+add_test(NAME cafe_manual_pages
+         COMMAND ${FRESH} ${CAFE_RUN}/manual_pages -- $<TARGET_FILE:berrycafe> --headless --bot cafe --data ${CAFE_RUN}/manual_pages
+                 --clock 2026-12-23T18:00:00 --seed 7 --lang ko --script ${CAFE_DATA}/manual_pages.txt
+         WORKING_DIRECTORY ${CAFE_RUN})
+set_tests_properties(cafe_manual_pages PROPERTIES TIMEOUT 300)
