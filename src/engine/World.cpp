@@ -233,7 +233,20 @@ void World::Step(double dt) {
         name.swap(pendingScene);
         LoadSceneNow(name);
     }
+    backPressUnseen = false;
+    if (backReleaseDue) backHeld = backReleaseDue = false;
     Prefs::Flush();
+}
+
+void World::SetBackHeld(bool held) {
+    if (held) {
+        backHeld = backPressUnseen = true;
+        backReleaseDue = false;
+    } else if (backPressUnseen) {
+        backReleaseDue = true;
+    } else {
+        backHeld = false;
+    }
 }
 
 void World::RunPosts() {

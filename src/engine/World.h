@@ -109,8 +109,10 @@ public:
     void PointerDown(Vec2 pos);
     void PointerMove(Vec2 pos);
     void PointerUp(Vec2 pos);
-    // The back key's level for the frames to come.
-    void SetBackHeld(bool held) { backHeld = held; }
+    // The back key's level for the frames to come. A press is held for at least the next frame: a
+    // release that comes before any frame has run (a quick tap while a frame was slow) lets go
+    // after that frame, so the tap is not lost.
+    void SetBackHeld(bool held);
     bool BackHeld() const { return backHeld; }
     // The front-most object under the point that takes hits, or null.
     GameObject* HitTest(Vec2 pos) const;
@@ -174,6 +176,8 @@ private:
     std::unique_ptr<RoutineScheduler> routines;
     std::unique_ptr<PointerRouter> pointer;
     bool backHeld = false;
+    bool backPressUnseen = false;  // pressed since the last frame
+    bool backReleaseDue = false;   // released before a frame saw the press
 
     std::set<std::pair<ObjectId, ObjectId>> overlaps;
 

@@ -12,6 +12,11 @@
 namespace ui {
 namespace {
 
+constexpr engine::Color kInStock = engine::Color::White();
+constexpr engine::Color kSoldOut = {255, 255, 255, 110};
+constexpr engine::Color kCountInk = {90, 61, 43, 255};
+constexpr engine::Color kCountNone = {224, 86, 111, 255};
+
 game::MaterialType TypeOf(const game::MaterialInfo& info) { return info.meta ? info.meta->type : game::MaterialType::Bean; }
 
 engine::GameObject* NewMaterialObject(const game::MaterialInfo& info, const std::string& set) {
@@ -67,6 +72,14 @@ MaterialUI* MaterialUI::BuildDiffCnt(const game::MaterialInfo& info) {
     cell->info = info;
     AddCountLabel(*o, "Count", 40, {-6, 6}, info.cnt);
     return cell;
+}
+
+void MaterialUI::Update() {
+    engine::Text* count = CountText();
+    if (!count) return;
+    const bool none = info.cnt <= 0;
+    if (auto* picture = Object().GetComponent<engine::Image>()) picture->SetColor(none ? kSoldOut : kInStock);
+    count->SetColor(none ? kCountNone : kCountInk);
 }
 
 engine::Text* MaterialUI::CountText() const {

@@ -23,6 +23,10 @@ public:
     static MaterialUI* BuildDiffCnt(const game::MaterialInfo& info);
     // The "Count" label's text, or null.
     engine::Text* CountText() const;
+
+    // A counted cell shows what is in stock each frame: with none left its picture is faded and its
+    // count turns berry red, so an empty material never looks like one on the shelf.
+    void Update() override;
 };
 
 }  // namespace ui

@@ -26,7 +26,7 @@ engine::Text* UIItem::AddCountLabel(engine::GameObject& cell, const std::string&
     o->SetAnchoredPos(pos);
     auto* t = o->AddComponent<engine::Text>();
     t->SetFontSize(fontSize);
-    t->SetColor(engine::Color::Black());
+    t->SetColor({90, 61, 43, 255});  // the ink of every outline, never black
     t->SetWrap(false);
     t->SetText(std::to_string(count));
     return t;

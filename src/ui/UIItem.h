@@ -19,7 +19,7 @@ public:
 
     // A new top-left anchored object with an image of `sprite`, for the builders.
     static engine::GameObject* NewCellObject(const std::string& name, const std::string& sprite, engine::GameObject* parent = nullptr);
-    // The count label of the cells: a child text "name", black, anchored at the cell's bottom-right corner.
+    // The count label of the cells: a child text "name" in cocoa ink, anchored at the cell's bottom-right corner.
     static engine::Text* AddCountLabel(engine::GameObject& cell, const std::string& name, float fontSize, engine::Vec2 pos, int count);
 };
 

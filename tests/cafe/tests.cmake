@@ -38,3 +38,13 @@ add_test(NAME cafe_furnished
          COMMAND ${FRESH} ${CAFE_RUN}/furnished -- bash -c
                  "$<TARGET_FILE:cafe-save> write ${CAFE_RUN}/furnished/cafe_store.save < ${CAFE_DATA}/furnished_store.json && $<TARGET_FILE:berrycafe> --headless --bot cafe --data ${CAFE_RUN}/furnished --clock 2026-12-23T10:00:00 --seed 2 --lang ko --script ${CAFE_DATA}/furnished.txt"
          WORKING_DIRECTORY ${CAFE_RUN})
+add_test(NAME cafe_basket_recipe
+         COMMAND ${FRESH} ${CAFE_RUN}/basket_recipe -- $<TARGET_FILE:berrycafe> --headless --bot cafe --data ${CAFE_RUN}/basket_recipe
+                 --clock 2026-12-23T10:00:00 --seed 7 --lang ko --script ${CAFE_DATA}/basket_recipe.txt
+         WORKING_DIRECTORY ${CAFE_RUN})
+set_tests_properties(cafe_basket_recipe PROPERTIES TIMEOUT 300)
+add_test(NAME cafe_manual_pages
+         COMMAND ${FRESH} ${CAFE_RUN}/manual_pages -- $<TARGET_FILE:berrycafe> --headless --bot cafe --data ${CAFE_RUN}/manual_pages
+                 --clock 2026-12-23T18:00:00 --seed 7 --lang ko --script ${CAFE_DATA}/manual_pages.txt
+         WORKING_DIRECTORY ${CAFE_RUN})
+set_tests_properties(cafe_manual_pages PROPERTIES TIMEOUT 300)

@@ -132,7 +132,7 @@ constexpr FixedText kFixedTexts[] = {
     {"English", "English", "English"},
     {"ManageCafe", "아름다운 풍경에 이끌려\n이 마을에 머물게 된 나는\n이 곳에서 나만의 카페를 운영하기로 결심한다.", "Attracted by amazing view of this town,\nI've decided to open my own café."},
     {"Me", "제작자 타브린", "Developer Tavrine"},
-    {"MyShopName", "냥 냥  재 료 상 점", "MEOW MARKET"},
+    {"MyShopName", "냥냥 재료 상점", "Meow Market"},
     {"Need3To2", "3층을 짓기 위해서는\n2층이 필요해요!", "Need to build 2nd floor before building 3rd floor!"},
     {"NotYetBuilt", "층은 아직 지어지지 않았어요", "       floor hasn't been built."},
     {"Parttimer1", "성실한 알바생", "Sincere Worker"},

@@ -87,6 +87,25 @@ TEST_F(BackKeyTest, AHeldKeyRepeatsEveryThirdOfASecond) {
     EXPECT_EQ(toggles, 4);  // at 0, 0.3, 0.6 and 0.9 s
 }
 
+// A desktop key tap during a slow frame: the press and the release both arrive before the next frame.
+// The press still counts once, and the key is up again after that frame.
+TEST_F(BackKeyTest, APressReleasedBeforeAnyFrameStillOpensTheMapOnce) {
+    Build("Cafe", "MapWithout");
+    world.SetBackHeld(true);
+    world.SetBackHeld(false);
+    world.Step(kStep);
+    EXPECT_TRUE(Shown("Map/MapPanel"));
+    EXPECT_FALSE(world.BackHeld());
+    for (int i = 0; i < 60; ++i) world.Step(kStep);
+    EXPECT_FALSE(Shown("Map/Option")) << "one tap, one back";
+    // Pressed again and released after a frame: the key goes up at once.
+    world.SetBackHeld(true);
+    world.Step(kStep);
+    EXPECT_TRUE(Shown("Map/Option"));
+    world.SetBackHeld(false);
+    EXPECT_FALSE(world.BackHeld());
+}
+
 TEST_F(BackKeyTest, DoesNothingDuringTheFirstPlayTutorial) {
     Singleton<SettingMng>::Instance().Value().isTutorial = true;  // a new player
     Build("Cafe", "MapWithout", "MapWithout");

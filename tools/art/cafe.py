@@ -55,8 +55,9 @@ def floor(cafe, fl):
     sv.add(rect(0, 0, W, wall_h, 0, wall))
     for x in range(0, W, 90):
         sv.add(rect(x, 0, 45, wall_h, 0, mix(wall, c["wall2"], 0.6)))
-    sv.add(rect(0, wall_h - 150, W, 150, 0, mix(c["wood"], P.SNOW, 0.35)))
-    sv.add(line(0, wall_h - 150, W, wall_h - 150, INK, 5))
+    # the panelling starts at the same height on every floor, where a bought wallpaper ends
+    sv.add(rect(0, PAPER_BOTTOM, W, wall_h - PAPER_BOTTOM, 0, mix(c["wood"], P.SNOW, 0.35)))
+    sv.add(line(0, PAPER_BOTTOM, W, PAPER_BOTTOM, INK, 5))
     sv.add(_planks(c, wall_h))
     sv.add(rect(0, wall_h - 24, W, 28, 0, c["wood"], INK, 5))
     sv.add(_window(130, 120, 200, 200, c), _window(750, 120, 200, 200, c))
@@ -342,20 +343,44 @@ def INK_SOFT():
     return P.INK_SOFT
 
 
+# Where a wallpaper leaves the floor's own picture showing: the two windows (with their sills)
+# and the middle of the wall (the door downstairs, the emblem upstairs). Friends walk in through
+# that door and blinds hang in those windows, so a wallpaper must never paint over them.
+PAPER_BOTTOM = 330
+PAPER_HOLES = [(100, 100, 360, PAPER_BOTTOM), (720, 100, 980, PAPER_BOTTOM), (386, 0, 694, PAPER_BOTTOM)]
+
+
+def _papered(x0, y0, x1, y1, fill, op=None):
+    """The rectangle minus the wallpaper's holes, as a few plain rectangles."""
+    xs = sorted({x0, x1} | {v for h in PAPER_HOLES for v in (h[0], h[2]) if x0 < v < x1})
+    out = []
+    for a, b in zip(xs, xs[1:]):
+        cuts = sorted((max(h[1], y0), min(h[3], y1)) for h in PAPER_HOLES
+                      if h[0] < b and h[2] > a and h[1] < y1 and h[3] > y0)
+        y = y0
+        for top, bottom in cuts + [(y1, y1)]:
+            if top > y:
+                out.append(rect(a, y, b - a, top - y, 0, fill, op=op) if op else rect(a, y, b - a, top - y, 0, fill))
+            y = max(y, bottom)
+    return out
+
+
+def _in_hole(x, y, r):
+    return any(h[0] - r < x < h[2] + r and h[1] - r < y < h[3] + r for h in PAPER_HOLES)
+
+
 def f_bg(c, i):
     wall = c["wall"]
-    out = [rect(0, 0, 1080, 560, 0, wall)]
+    out = _papered(0, 0, 1080, PAPER_BOTTOM, wall)
     if i == 0:
         for x in range(0, 1080, 90):
-            out.append(rect(x, 0, 45, 560, 0, mix(wall, c["wall2"], 0.6)))
+            out += _papered(x, 0, x + 45, PAPER_BOTTOM, mix(wall, c["wall2"], 0.6))
     else:
-        for y in range(30, 420, 70):
+        for y in range(30, PAPER_BOTTOM - 20, 70):
             for x in range(30 + (35 if (y // 70) % 2 else 0), 1080, 70):
-                out.append(circle(x, y, 9, c["accent"], op=0.35))
-        out.append(rect(0, 410, 1080, 150, 0, mix(c["accent"], P.SNOW, 0.6)))
-        for x in range(0, 1080, 60):
-            out.append(line(x, 410, x, 560, mix(c["accent"], INK, 0.2), 3))
-    out.append(line(0, 410, 1080, 410, INK, 5))
+                if not _in_hole(x, y, 9):
+                    out.append(circle(x, y, 9, c["accent"], op=0.35))
+        out += _papered(0, PAPER_BOTTOM - 30, 1080, PAPER_BOTTOM, mix(c["accent"], P.SNOW, 0.6))
     return 1080, 560, out
 
 

@@ -516,13 +516,23 @@ def place_button(kind):
 
 
 def locked():
+    """Over a place that has not opened: a light veil, so the place's own picture still shows which
+    building of the town it is, and a padlock badge in its lower corner."""
     sv = S.Svg(260, 260)
-    sv.add(rect(8, 8, 244, 230, 62, P.NIGHT, fop=0.55))
-    sv.add(path("M104,126 L104,100 Q104,70 130,70 Q156,70 156,100 L156,126", "none", INK, 22))
-    sv.add(path("M104,126 L104,100 Q104,70 130,70 Q156,70 156,100 L156,126", "none", P.SILVER, 12))
-    sv.add(rect(84, 118, 92, 76, 20, P.GOLD, INK, 6))
-    sv.add(rect(96, 126, 68, 14, 7, P.SNOW, op=0.35))
-    sv.add(circle(130, 152, 11, INK), rect(125, 152, 10, 24, 5, INK))
+    sv.add(rect(8, 8, 244, 230, 62, P.NIGHT, fop=0.3))
+    sv.add(circle(196, 182, 50, P.CREAM, INK, 5))
+    sv.add(path("M178,184 L178,168 Q178,148 196,148 Q214,148 214,168 L214,184", "none", INK, 16))
+    sv.add(path("M178,184 L178,168 Q178,148 196,148 Q214,148 214,168 L214,184", "none", P.SILVER, 8))
+    sv.add(rect(166, 178, 60, 46, 14, P.GOLD, INK, 5))
+    sv.add(circle(196, 196, 7, INK), rect(193, 196, 6, 16, 3, INK))
+    return sv
+
+
+def name_plate():
+    """The wooden sign under a place of the map, its name written over it."""
+    sv = S.Svg(260, 70)
+    sv.add(rect(6, 12, 248, 54, 26, P.SHADOW, op=0.16))
+    sv.add(rect(6, 6, 248, 54, 26, P.PAPER, INK, 5))
     return sv
 
 
@@ -541,7 +551,8 @@ def card(w, h, col, head, well=True, band=110):
 
 
 def panel_options():
-    sv = card(900, 1100, P.CREAM, ROOF_BLUE)
+    """The pause card, drawn at the size it is shown (900 x 700) so its title fits the header band."""
+    sv = card(900, 700, P.CREAM, ROOF_BLUE)
     for x in (60, 840):
         sv.add(berry(x, 66, 20, 4))
     return sv
@@ -719,6 +730,14 @@ def touch():
     return sv
 
 
+def credit():
+    """The paper strip the font credit is printed on, so the words never sit on the road or the grass."""
+    sv = S.Svg(900, 80)
+    sv.add(rect(6, 10, 888, 64, 30, P.SHADOW, op=0.14))
+    sv.add(rect(6, 6, 888, 64, 30, P.PAPER, INK, 4))
+    return sv
+
+
 def englogo():
     sv = S.Svg(700, 220)
     dark = P.BERRY_DARK
@@ -740,6 +759,7 @@ def build():
     yield "img/boot/emblem", emblem()
     yield "img/boot/loading", loading()
     yield "img/boot/touch", touch()
+    yield "img/boot/credit", credit()
     yield "img/boot/englogo", englogo()
     mp = town_map()
     mp.meta = {"spots": MAP_SPOTS}
@@ -747,6 +767,7 @@ def build():
     for kind in ("cafe", "villa", "tree", "parttime", "lake", "shop"):
         yield "img/town/" + kind, place_button(kind)
     yield "img/town/locked", locked()
+    yield "img/town/name_plate", name_plate()
     yield "img/town/panel_options", panel_options()
     yield "img/town/manual_page", manual_page()
     yield "img/town/btn_close", round_close()

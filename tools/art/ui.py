@@ -44,6 +44,16 @@ def notice(icon):
     return sv
 
 
+def help_card(w, h):
+    """The card a first-use help message is written on, over the dimmed screen."""
+    sv = S.Svg(w, h)
+    sv.add(rect(8, 18, w - 16, h - 24, 56, P.SHADOW, op=0.18))
+    sv.add(rect(8, 8, w - 16, h - 24, 56, P.CREAM, INK, 6))
+    sv.add(rect(24, 24, w - 48, h - 56, 42, "none", mix(P.BERRY, P.SNOW, 0.55), 4))
+    sv.add(rect(100, 30, w - 200, 20, 10, P.SNOW, op=0.6))
+    return sv
+
+
 def button(w, h, col, icon=None, pressed=False):
     sv = S.Svg(w, h)
     r = min(w, h) / 2 - 6
@@ -56,10 +66,6 @@ def button(w, h, col, icon=None, pressed=False):
     if icon:
         sv.add(icon(cx, cy, min(w, h - 20) * 0.32))
     return sv
-
-
-def i_check(cx, cy, s):
-    return path("M%s L%s L%s" % (S.pt(cx - s, cy), S.pt(cx - s * 0.25, cy + s * 0.7), S.pt(cx + s, cy - s * 0.7)), "none", P.SNOW, s * 0.45)
 
 
 def i_cross(cx, cy, s):
@@ -235,17 +241,21 @@ def build():
     yield "img/ui/panel", panel(960, 1400)
     yield "img/ui/panel_wide", panel(1000, 900)
     yield "img/ui/popup", panel(760, 560, head=P.MATCHA)
+    yield "img/ui/popup_recipe", panel(840, 800, head=P.MATCHA)
+    yield "img/ui/help_card", help_card(980, 460)
     for k in ("noberry", "need", "needmats"):
         yield "img/ui/notice_" + k, notice(k)
-    yield "img/ui/btn_yes", button(300, 130, P.MATCHA, i_check)
-    yield "img/ui/btn_yes_chk", button(300, 130, P.MATCHA, i_check, pressed=True)
-    yield "img/ui/btn_no", button(300, 130, P.GREY_OFF, i_cross)
-    yield "img/ui/btn_no_chk", button(300, 130, P.GREY_OFF, i_cross, pressed=True)
+    # the yes / no / submit buttons always carry a label ("OK", "Make", "Serve!"), so their faces
+    # stay clear of a check or a cross the words would sit on
+    yield "img/ui/btn_yes", button(300, 130, P.MATCHA)
+    yield "img/ui/btn_yes_chk", button(300, 130, P.MATCHA, pressed=True)
+    yield "img/ui/btn_no", button(300, 130, P.GREY_OFF)
+    yield "img/ui/btn_no_chk", button(300, 130, P.GREY_OFF, pressed=True)
     yield "img/ui/btn_plain", button(320, 130, P.BERRY)
     yield "img/ui/btn_plain_push", button(320, 130, P.BERRY, pressed=True)
     yield "img/ui/btn_plain_off", button(320, 130, P.GREY_OFF)
-    yield "img/ui/btn_submit", button(340, 160, P.HONEY, i_check)
-    yield "img/ui/btn_submit_push", button(340, 160, P.HONEY, i_check, pressed=True)
+    yield "img/ui/btn_submit", button(340, 160, P.HONEY)
+    yield "img/ui/btn_submit_push", button(340, 160, P.HONEY, pressed=True)
     yield "img/ui/btn_close", button(120, 130, P.BERRY, i_cross)
     yield "img/ui/btn_prev", button(120, 130, P.SKY, i_left)
     yield "img/ui/btn_next", button(120, 130, P.SKY, i_right)
