@@ -65,8 +65,8 @@ protected:
     fs::path folder;
 };
 
-// Switches every label of the world to the language (1 Korean, 2 English), as the settings do.
-void ShowLanguage(engine::World& world, int language) {
+// Switches every label of the world to the language, as the settings do.
+void ShowLanguage(engine::World& world, game::Language language) {
     game::Singleton<game::SettingMng>::Instance().Value().SetLanguage(language);
     game::Singleton<game::LanguageScript>::Instance().Init();
     for (ui::TextSetting* label : world.FindAll<ui::TextSetting>(true)) label->Change();
@@ -138,13 +138,13 @@ TEST_F(LabelFitTest, EveryLabelOfEverySceneFitsItsBoxInBothLanguages) {
         engine::World world;
         ASSERT_TRUE(world.LoadSceneNow(scene));
         for (int i = 0; i < 3; ++i) world.Step(1.0 / 60);
-        for (int language : {1, 2}) {
+        for (game::Language language : {game::Language::Korean, game::Language::English}) {
             ShowLanguage(world, language);
             for (engine::Text* label : world.FindAll<engine::Text>(true)) {
                 if (label->GetText().empty()) continue;
                 ++measured;
                 const std::string why = Misfit(metrics, *label, label->Object().WorldRect(), Room(label->Object()));
-                EXPECT_TRUE(why.empty()) << (language == 1 ? "Korean" : "English") << " '"
+                EXPECT_TRUE(why.empty()) << (language == game::Language::Korean ? "Korean" : "English") << " '"
                                          << label->Object().Path() << "' \"" << label->GetText() << "\" " << why;
             }
         }
