@@ -33,6 +33,10 @@ add_test(NAME cafe_redraw
          COMMAND ${FRESH} ${CAFE_RUN}/redraw -- bash -c
                  "CAFE_SAVE=$<TARGET_FILE:cafe-save> ${CMAKE_SOURCE_DIR}/scripts/prepare-data.sh ${CAFE_RUN}/redraw && $<TARGET_FILE:cafe-save> write ${CAFE_RUN}/redraw/cafe_time.save < ${CAFE_DATA}/discount_time.json && $<TARGET_FILE:berrycafe> --headless --data ${CAFE_RUN}/redraw --clock 2026-12-23T11:00:00 --seed 2 --lang ko --ads reward --script ${CAFE_DATA}/redraw.txt && grep -q ad_discountproduct ${CAFE_RUN}/redraw/analytics.jsonl && grep -q use_berry_discountproduct ${CAFE_RUN}/redraw/analytics.jsonl"
          WORKING_DIRECTORY ${CAFE_RUN})
+add_test(NAME cafe_floors
+         COMMAND ${FRESH} ${CAFE_RUN}/floors -- $<TARGET_FILE:berrycafe> --headless --bot cafe --data ${CAFE_RUN}/floors
+                 --clock 2026-12-23T10:00:00 --seed 7 --lang ko --script ${CAFE_DATA}/floors.txt
+         WORKING_DIRECTORY ${CAFE_RUN})
 # A furnished cafe: the store file is written first, then the bot's set-up opens the cafe on it.
 add_test(NAME cafe_furnished
          COMMAND ${FRESH} ${CAFE_RUN}/furnished -- bash -c
