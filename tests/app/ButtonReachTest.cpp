@@ -9,51 +9,23 @@
 #include <string>
 #include <vector>
 
-#include <stdlib.h>
-
-#include "app/GameRegistry.h"
-#include "base/Singleton.h"
+#include "app/ShippedGameTest.h"
 #include "cafe/GameState.h"
-#include "core/BootSequence.h"
 #include "engine/Button.h"
-#include "engine/Clock.h"
-#include "engine/DataFolder.h"
 #include "engine/GameObject.h"
-#include "engine/Prefs.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/SceneLoader.h"
 #include "engine/World.h"
-#include "services/ServiceProviders.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class ButtonReachTest : public ::testing::Test {
+class ButtonReachTest : public app::test::ShippedGameTest {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "berry-reach-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        engine::DataFolder::SetPath(folder);
-        engine::Clock::SetFixed(engine::DateTime::FromParts(2026, 12, 23, 10, 0, 0));
-        engine::Random::Seed(7);
-        engine::Resources::SetRoot(BERRY_ASSETS_DIR);
-        engine::SceneLoader::ClearCache();
-        app::GameRegistry::RegisterAll();
-        game::BootSequence::Run();
+        ShippedGameTest::SetUp();
         cafe::GameState::SkipCafeHelp();
     }
-    void TearDown() override {
-        services::ServiceProviders::Reset();
-        game::Managers::ResetAll();
-        engine::Prefs::Reset();
-        engine::Clock::SetSource({});
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
-    fs::path folder;
 };
 
 // Why a touch at the button's centre does not press it, or empty when it does.
@@ -75,7 +47,7 @@ TEST_F(ButtonReachTest, EveryButtonOfEverySceneCanBePressedWhereItIsDrawn) {
         SCOPED_TRACE(scene);
         engine::World world;
         ASSERT_TRUE(world.LoadSceneNow(scene));
-        for (int i = 0; i < 3; ++i) world.Step(1.0 / 60);
+        Frames(world);
         std::vector<engine::ObjectId> buttons;
         for (engine::Button* b : world.FindAll<engine::Button>(true)) buttons.push_back(b->Object().Id());
         for (engine::ObjectId id : buttons) {

@@ -12,26 +12,17 @@
 #include <string>
 #include <vector>
 
-#include <stdlib.h>
-
-#include "app/GameRegistry.h"
+#include "app/ShippedGameTest.h"
 #include "base/Singleton.h"
 #include "cafe/GameState.h"
-#include "core/BootSequence.h"
 #include "core/LanguageScript.h"
 #include "core/SettingMng.h"
-#include "engine/Clock.h"
-#include "engine/DataFolder.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/Prefs.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/SceneLoader.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlTextMetrics.h"
-#include "services/ServiceProviders.h"
 #include "ui/LocalText.h"
 #include "ui/TextSetting.h"
 
@@ -39,30 +30,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LabelFitTest : public ::testing::Test {
+class LabelFitTest : public app::test::ShippedGameTest {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "berry-fit-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        engine::DataFolder::SetPath(folder);
-        engine::Clock::SetFixed(engine::DateTime::FromParts(2026, 12, 23, 10, 0, 0));
-        engine::Random::Seed(7);
-        engine::Resources::SetRoot(BERRY_ASSETS_DIR);
-        engine::SceneLoader::ClearCache();
-        app::GameRegistry::RegisterAll();
-        game::BootSequence::Run();
+        ShippedGameTest::SetUp();
         cafe::GameState::SkipCafeHelp();
     }
-    void TearDown() override {
-        services::ServiceProviders::Reset();
-        game::Managers::ResetAll();
-        engine::Prefs::Reset();
-        engine::Clock::SetSource({});
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
-    fs::path folder;
 };
 
 // Switches every label of the world to the language, as the settings do.
@@ -137,7 +110,7 @@ TEST_F(LabelFitTest, EveryLabelOfEverySceneFitsItsBoxInBothLanguages) {
         SCOPED_TRACE(scene);
         engine::World world;
         ASSERT_TRUE(world.LoadSceneNow(scene));
-        for (int i = 0; i < 3; ++i) world.Step(1.0 / 60);
+        Frames(world);
         for (game::Language language : {game::Language::Korean, game::Language::English}) {
             ShowLanguage(world, language);
             for (engine::Text* label : world.FindAll<engine::Text>(true)) {

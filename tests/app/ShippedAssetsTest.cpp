@@ -8,20 +8,10 @@
 #include <string>
 #include <vector>
 
-#include <stdlib.h>
-
-#include "app/GameRegistry.h"
-#include "base/Singleton.h"
-#include "core/BootSequence.h"
-#include "engine/Clock.h"
-#include "engine/DataFolder.h"
+#include "app/ShippedGameTest.h"
 #include "engine/Log.h"
-#include "engine/Prefs.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/SceneLoader.h"
 #include "engine/World.h"
-#include "services/ServiceProviders.h"
 
 namespace {
 
@@ -38,38 +28,19 @@ std::vector<std::string> Files(const std::string& folder) {
     return out;
 }
 
-class ShippedAssetsTest : public ::testing::Test {
+class ShippedAssetsTest : public app::test::ShippedGameTest {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "berry-assets-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        engine::DataFolder::SetPath(folder);
-        engine::Clock::SetFixed(engine::DateTime::FromParts(2026, 12, 23, 10, 0, 0));
-        engine::Random::Seed(7);
-        engine::Resources::SetRoot(BERRY_ASSETS_DIR);
-        engine::SceneLoader::ClearCache();
-        app::GameRegistry::RegisterAll();
-        game::BootSequence::Run();
+        ShippedGameTest::SetUp();
         engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
             if (level == engine::LogLevel::Error) errors.push_back(line);
         });
     }
     void TearDown() override {
         engine::Log::SetSink({});
-        services::ServiceProviders::Reset();
-        game::Managers::ResetAll();
-        engine::Prefs::Reset();
-        engine::Clock::SetSource({});
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
-    // A few frames of the world, so that Start and the first updates run too.
-    static void Frames(engine::World& world) {
-        for (int i = 0; i < 3; ++i) world.Step(1.0 / 60);
+        ShippedGameTest::TearDown();
     }
 
-    fs::path folder;
     std::vector<std::string> errors;
 };
 

@@ -1,0 +1,49 @@
+#include "app/ShippedGameTest.h"
+
+#include <string>
+
+#include <stdlib.h>
+
+#include "app/GameRegistry.h"
+#include "base/Singleton.h"
+#include "core/BootSequence.h"
+#include "engine/Clock.h"
+#include "engine/DataFolder.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/SceneLoader.h"
+#include "engine/World.h"
+#include "services/ServiceProviders.h"
+
+namespace app::test {
+
+namespace fs = std::filesystem;
+
+void ShippedGameTest::SetUp() {
+    std::string pattern = (fs::temp_directory_path() / "berry-shipped-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+    engine::DataFolder::SetPath(folder);
+    engine::Clock::SetFixed(engine::DateTime::FromParts(2026, 12, 23, 10, 0, 0));
+    engine::Random::Seed(7);
+    engine::Resources::SetRoot(BERRY_ASSETS_DIR);
+    engine::SceneLoader::ClearCache();
+    GameRegistry::RegisterAll();
+    game::BootSequence::Run();
+}
+
+void ShippedGameTest::TearDown() {
+    services::ServiceProviders::Reset();
+    game::Managers::ResetAll();
+    engine::Prefs::Reset();
+    engine::Clock::SetSource({});
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
+void ShippedGameTest::Frames(engine::World& world) {
+    for (int i = 0; i < 3; ++i) world.Step(1.0 / 60);
+}
+
+}  // namespace app::test

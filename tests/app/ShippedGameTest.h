@@ -1,0 +1,26 @@
+#pragma once
+// The fixture of the tests that run the whole shipped game: a fresh data folder, a fixed clock and
+// seed, the shipped assets, every component type known and the game's state booted; all of it is
+// started over afterwards.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace engine {
+class World;
+}
+
+namespace app::test {
+
+class ShippedGameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // A few frames of the world, so that Start and the first updates run too.
+    static void Frames(engine::World& world);
+
+    std::filesystem::path folder;
+};
+
+}  // namespace app::test
