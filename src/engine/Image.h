@@ -20,6 +20,7 @@ public:
     bool TakesHits() const override { return hits; }
     // Keeps the sprite's proportions inside the rectangle.
     void SetPreserveAspect(bool keep) { preserveAspect = keep; }
+    bool PreservesAspect() const { return preserveAspect; }
     // Whether nothing behind it shows through: a plain box of a solid colour, or a picture marked
     // as having no transparent pixel (scene data "opaque": true).
     bool IsOpaque() const { return color.a == 255 && (sprite.empty() || opaquePicture); }

@@ -433,48 +433,53 @@ private:
     Vec2 size;
 };
 
-// Whether the object, or one of its children, hides the whole screen behind an opaque picture.
-bool CoversScreen(const GameObject& root, Vec2 screen) {
-    auto covers = [screen](const GameObject& o) {
-        if (!o.ActiveSelf()) return false;
-        const Image* image = o.GetComponent<Image>();
-        if (!image || !image->IsOpaque()) return false;
-        const Rect r = o.WorldRect();
-        return r.x <= 0 && r.y <= 0 && r.x + r.w >= screen.x && r.y + r.h >= screen.y;
-    };
-    if (!root.ActiveSelf()) return false;
-    if (covers(root)) return true;
-    for (int i = 0; i < root.ChildCount(); ++i)
-        if (covers(*root.Child(i))) return true;
-    return false;
+// Whether the object's own picture hides the whole screen with no transparency (a picture that keeps
+// its proportions may leave bars).
+bool CoversScreen(const GameObject& o, Vec2 screen) {
+    const Image* image = o.GetComponent<Image>();
+    if (!image || !image->IsOpaque() || image->PreservesAspect()) return false;
+    const Rect r = o.WorldRect();
+    return r.x <= 0 && r.y <= 0 && r.x + r.w >= screen.x && r.y + r.h >= screen.y;
+}
+
+// The last object in drawing order whose picture covers the whole screen, or null: nothing drawn before
+// it can show. A picture inside a clipping parent is cut to that parent, so it never counts.
+GameObject* LastCover(GameObject& object, Vec2 screen, bool clipped, GameObject* found) {
+    if (!object.ActiveSelf()) return found;
+    if (!clipped && CoversScreen(object, screen)) found = &object;
+    bool clips = clipped;
+    for (const auto& c : object.Components()) clips = clips || c->ClipsChildren();
+    for (int i = 0; i < object.ChildCount(); ++i) found = LastCover(*object.Child(i), screen, clips, found);
+    return found;
 }
 
 }  // namespace
 
 void World::Render(Canvas& canvas) {
-    // What a full-screen opaque panel hides is not drawn at all.
+    // What a full-screen opaque picture hides is not drawn at all: the floors of the cafe behind the
+    // one in front, the scene under a full-screen panel.
+    GameObject* cover = nullptr;
     const std::vector<GameObject*> roots = Roots();
-    size_t first = 0;
-    for (size_t i = roots.size(); i-- > 0;)
-        if (CoversScreen(*roots[i], screenSize)) {
-            first = i;
-            break;
-        }
+    for (GameObject* r : roots) cover = LastCover(*r, screenSize, false, cover);
     PictureList list(canvas);
-    for (size_t i = first; i < roots.size(); ++i) DrawTree(list, *roots[i]);
+    bool reached = cover == nullptr;
+    for (GameObject* r : roots) DrawTree(list, *r, cover, reached);
     canvas.Prepare(list.pictures);
-    for (size_t i = first; i < roots.size(); ++i) DrawTree(canvas, *roots[i]);
+    reached = cover == nullptr;
+    for (GameObject* r : roots) DrawTree(canvas, *r, cover, reached);
 }
 
-void World::DrawTree(Canvas& canvas, GameObject& object) {
+void World::DrawTree(Canvas& canvas, GameObject& object, const GameObject* cover, bool& reached) {
     if (!object.activeSelf) return;
+    if (&object == cover) reached = true;
+    if (!reached && !object.IsAncestorOf(*cover)) return;  // drawn before the cover, all of it hidden
     bool clips = false;
     for (auto& c : object.components) {
-        c->Draw(canvas);
+        if (reached) c->Draw(canvas);  // an ancestor of the cover draws under it
         clips = clips || c->ClipsChildren();
     }
     if (clips) canvas.PushClip(object.WorldRect());
-    for (auto& child : object.children) DrawTree(canvas, *child);
+    for (auto& child : object.children) DrawTree(canvas, *child, cover, reached);
     if (clips) canvas.PopClip();
 }
 

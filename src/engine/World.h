@@ -155,7 +155,9 @@ private:
     void ForEachActiveComponent(const std::function<void(Component&)>& fn);
     static std::unique_ptr<GameObject> CopyTree(const GameObject& from);
     std::vector<std::unique_ptr<GameObject>>* OwnerList(GameObject* root);
-    void DrawTree(Canvas& canvas, GameObject& object);
+    // Draws the subtree, leaving out what is drawn before `cover` (null: nothing is covered); `reached`
+    // turns true once the walk comes to the cover.
+    void DrawTree(Canvas& canvas, GameObject& object, const GameObject* cover, bool& reached);
 
     Vec2 screenSize;
     std::vector<std::unique_ptr<GameObject>> sceneRoots;
