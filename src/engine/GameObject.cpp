@@ -58,14 +58,11 @@ GameObject* GameObject::FindChecked(std::string_view path) const {
 }
 
 std::vector<GameObject*> GameObject::Descendants() {
-    std::vector<GameObject*> out{this};
-    for (size_t i = 0; i < out.size(); ++i) {
-        // Depth-first, in sibling order: insert each object's children right after it.
-        GameObject* o = out[i];
-        std::vector<GameObject*> kids;
-        for (auto& c : o->children) kids.push_back(c.get());
-        out.insert(out.begin() + static_cast<long>(i) + 1, kids.begin(), kids.end());
-    }
+    std::vector<GameObject*> out;
+    Visit(true, [&out](GameObject& o) {
+        out.push_back(&o);
+        return true;
+    });
     return out;
 }
 

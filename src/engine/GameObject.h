@@ -125,17 +125,25 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) {
         std::vector<T*> out;
-        for (GameObject* o : Descendants()) {
-            if (!includeInactive && !o->ActiveInHierarchy()) continue;
-            for (auto& c : o->components)
+        if (!includeInactive && !ActiveInHierarchy()) return out;
+        Visit(includeInactive, [&out](GameObject& o) {
+            for (auto& c : o.components)
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        }
+            return true;
+        });
         return out;
     }
+    // The first of them, found without gathering the rest.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) {
-        auto all = GetComponentsInChildren<T>(includeInactive);
-        return all.empty() ? nullptr : all.front();
+        T* found = nullptr;
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        Visit(includeInactive, [&found](GameObject& o) {
+            for (auto& c : o.components)
+                if ((found = dynamic_cast<T*>(c.get()))) return false;
+            return true;
+        });
+        return found;
     }
     // The nearest such component on this object or an ancestor.
     template <class T>
@@ -147,6 +155,17 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
 private:
+    // Walks this object and its descendants depth-first in sibling order, leaving out hidden subtrees
+    // unless `includeInactive`, until `fn` returns false; false when it stopped early. The tree must not
+    // change during the walk (callers that run game code walk a Descendants() copy instead).
+    template <class Fn>
+    bool Visit(bool includeInactive, Fn&& fn) {
+        if (!fn(*this)) return false;
+        for (auto& c : children)
+            if ((includeInactive || c->activeSelf) && !c->Visit(includeInactive, fn)) return false;
+        return true;
+    }
+
     friend class World;
 
     Component* Attach(std::unique_ptr<Component> component);
