@@ -10,9 +10,22 @@
 #include <unordered_set>
 
 #include <SDL_image.h>
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace engine::sdl {
 namespace {
+
+// The cores this process may run on (its affinity mask), not every core of the machine.
+size_t UsableCores() {
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 constexpr size_t kImageBudgetBytes = 256u << 20;
 constexpr size_t kImageBudgetEntries = 2048;
@@ -126,7 +139,7 @@ void ImageCache::Prefetch(const std::vector<Wanted>& wanted) {
     auto work = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++) jobs[i].surface = Decode(jobs[i].file, jobs[i].w, jobs[i].h);
     };
-    const size_t threads = std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
+    const size_t threads = std::min(jobs.size(), UsableCores());
     std::vector<std::thread> pool;
     for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
     work();
