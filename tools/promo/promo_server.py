@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""A cross-promotion server for development and tests: serves a folder (moregames/ver.html, the
+lists and the pictures) over HTTP on 127.0.0.1, and two misbehaving addresses for tests:
+/stall (answers nothing for a minute) and /drop (closes the connection at once).
+
+    tools/promo/promo_server.py --root tests/data/promo/server --port 8080
+
+With --port 0 a free port is chosen; the first line on stdout is always "port N".
+"""
+import argparse
+import functools
+import http.server
+import socket
+import sys
+import time
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    def do_GET(self):
+        if self.path == "/stall":
+            time.sleep(60)
+            return
+        if self.path == "/drop":
+            self.connection.shutdown(socket.SHUT_RDWR)
+            return
+        super().do_GET()
+
+    def log_message(self, fmt, *args):
+        sys.stderr.write("promo_server: " + (fmt % args) + "\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", required=True)
+    parser.add_argument("--port", type=int, default=8080)
+    args = parser.parse_args()
+    handler = functools.partial(Handler, directory=args.root)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), handler)
+    server.daemon_threads = True
+    print("port", server.server_address[1], flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+
+
+if __name__ == "__main__":
+    main()
