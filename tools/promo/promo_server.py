@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A cross-promotion server for development and tests: serves a folder (moregames/ver.html, the
 lists and the pictures) over HTTP on 127.0.0.1, and two misbehaving addresses for tests:
-/stall (answers nothing for a minute) and /drop (closes the connection at once).
+/stall (answers nothing for a minute) and /drop (closes the connection at once). In a .csv
+list, "{base}" stands for the server's own address, so the fixtures work on any port.
 
     tools/promo/promo_server.py --root tests/data/promo/server --port 8080
 
@@ -22,6 +23,20 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             return
         if self.path == "/drop":
             self.connection.shutdown(socket.SHUT_RDWR)
+            return
+        if self.path.endswith(".csv"):
+            path = self.translate_path(self.path)
+            try:
+                with open(path, "rb") as f:
+                    body = f.read().replace(b"{base}", f"http://127.0.0.1:{self.server.server_address[1]}".encode())
+            except OSError:
+                self.send_error(404)
+                return
+            self.send_response(200)
+            self.send_header("Content-Type", "text/csv")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
             return
         super().do_GET()
 
