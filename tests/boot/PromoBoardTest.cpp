@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FakeWebProvider.h"
+#include "PromoServer.h"
 #include "boot/BootComponents.h"
 #include "core/GameTest.h"
 #include "engine/ComponentRegistry.h"
@@ -20,6 +21,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "platform/web/CurlWebProvider.h"
 #include "services/Config.h"
 #include "services/MusicController.h"
 #include "services/PromoList.h"
@@ -329,6 +331,52 @@ TEST_F(PromoBoardTest, NoServerSetMeansNoRequestAndNoBoard) {
     EXPECT_FALSE(Boot(3).IsDown());
     EXPECT_TRUE(web->requested.empty());
     EXPECT_FALSE(BoardShown());
+}
+
+TEST_F(PromoBoardTest, OverTheRealClientTheFixtureServerFillsTheBoardAndABadServerLeavesTheCache) {
+    PromoServer server(fs::path(BERRY_TEST_DATA) / "promo" / "server");
+    ASSERT_FALSE(server.base.empty());
+    auto curl = [] { services::ServiceProviders::SetWeb(std::make_shared<platform::CurlWebProvider>(platform::CurlWebProvider::Limits{2, 2}, "true")); };
+    // Frames of 0.1 s run far faster than the wall clock: run until the real transfers have answered.
+    auto settle = [this](BoardAdsDay1Ent& board) {
+        for (int i = 0; i < 400 && !board.IsDown() && !Logged("hidden"); ++i) {
+            world->Step(0.01);
+            usleep(5000);
+        }
+    };
+    curl();
+    services::Config::Override("promoServer", server.base);
+    BoardAdsDay1Ent& board = Boot(0);
+    settle(board);
+    ASSERT_TRUE(board.IsDown()) << ::testing::PrintToString(logged);
+    EXPECT_EQ(engine::Prefs::GetInt(BoardAdsDay1Ent::kVersionKey, -1), 1);
+    EXPECT_EQ(PromoFiles().size(), 14u);  // the folder, the list and twelve pictures
+
+    // A server that drops every connection: the version check gives up and the cache is shown. One that
+    // stalls: each try waits out the client's time-out, and the watchdog hides the board first. Nothing
+    // in the cache changes either way.
+    struct Row {
+        const char* path;
+        bool shown;
+        const char* log;
+    };
+    for (const Row& r : {Row{"/drop", true, "version check failed"}, Row{"/stall", false, "not ready after 10 s"}}) {
+        SCOPED_TRACE(r.path);
+        world.reset();
+        services::ServiceProviders::Reset();
+        curl();
+        services::Config::Override("promoServer", server.base + r.path);
+        BoardAdsDay1Ent& again = Boot(0);
+        for (int i = 0; i < 600 && !again.IsDown() && !Logged("hidden"); ++i) {
+            world->Step(0.05);
+            usleep(5000);
+        }
+        EXPECT_EQ(again.IsDown(), r.shown) << ::testing::PrintToString(logged);
+        EXPECT_EQ(BoardShown(), r.shown);
+        EXPECT_TRUE(Logged(r.log)) << ::testing::PrintToString(logged);
+        EXPECT_EQ(PromoFiles().size(), 14u);
+        EXPECT_EQ(engine::Prefs::GetInt(BoardAdsDay1Ent::kVersionKey, -1), 1);
+    }
 }
 
 TEST(PromoListTest, ListsAreReadWithEitherLineEndOrRefusedWhole) {

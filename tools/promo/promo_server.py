@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A cross-promotion server for development and tests: serves a folder (moregames/ver.html, the
 lists and the pictures) over HTTP on 127.0.0.1, and two misbehaving addresses for tests:
-/stall (answers nothing for a minute) and /drop (closes the connection at once). In a .csv
+/stall and below it (answers nothing for a minute) and /drop and below it (closes the connection
+at once). In a .csv
 list, "{base}" stands for the server's own address, so the fixtures work on any port.
 
     tools/promo/promo_server.py --root tests/data/promo/server --port 8080
@@ -18,10 +19,10 @@ import time
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
-        if self.path == "/stall":
+        if self.path == "/stall" or self.path.startswith("/stall/"):
             time.sleep(60)
             return
-        if self.path == "/drop":
+        if self.path == "/drop" or self.path.startswith("/drop/"):
             self.connection.shutdown(socket.SHUT_RDWR)
             return
         if self.path.endswith(".csv"):
