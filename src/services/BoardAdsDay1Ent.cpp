@@ -1,9 +1,5 @@
 #include "services/BoardAdsDay1Ent.h"
 
-#include <algorithm>
-#include <system_error>
-#include <utility>
-
 #include "engine/AtomicFile.h"
 #include "engine/Button.h"
 #include "engine/ComponentData.h"
@@ -19,6 +15,9 @@
 #include "platform/web/WebProvider.h"
 #include "services/Config.h"
 #include "services/ServiceProviders.h"
+
+#include <system_error>
+#include <utility>
 
 namespace services {
 namespace {
