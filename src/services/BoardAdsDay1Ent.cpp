@@ -177,6 +177,13 @@ engine::Routine BoardAdsDay1Ent::SetUp() {
     std::string listUrl;
     std::optional<std::vector<PromoList::Entry>> list;
 
+    // A run stopped between the two renames of a swap left the old cache under its retired name.
+    if (!fs::exists(CacheFolder(), ec) && fs::is_directory(RetiredFolder(), ec)) {
+        fs::rename(RetiredFolder(), CacheFolder(), ec);
+        if (ec) Log("cannot restore the cache: " + ec.message());
+    }
+    ec.clear();
+
     // The server's version.
     std::optional<int> version;
     while (!version) {

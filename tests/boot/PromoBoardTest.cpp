@@ -193,6 +193,13 @@ TEST_F(PromoBoardTest, TheCacheIsReusedOrRefetchedAsTheServerSays) {
     EXPECT_EQ(web->Count(ListUrl(8)), 4);
     EXPECT_EQ(engine::Prefs::GetInt(BoardAdsDay1Ent::kVersionKey, -1), 7);
     EXPECT_TRUE(Logged("list download failed"));
+    // A run stopped in the middle of swapping in a new cache: the old one is found again.
+    fs::rename(folder / "WebViewData", folder / "WebViewData.old");
+    NewWeb();
+    Serve(7, 9);
+    EXPECT_TRUE(Boot().IsDown());
+    EXPECT_EQ(web->requested, std::vector<std::string>{kVersionUrl});
+    EXPECT_FALSE(fs::exists(folder / "WebViewData.old"));
     // Offline: the cache alone.
     NewWeb();
     web->reachable = false;
