@@ -7,6 +7,7 @@
 
 #include "app/Bot.h"
 #include "engine/DateTime.h"
+#include "platform/web/WebProvider.h"
 
 namespace app {
 namespace {
@@ -56,6 +57,7 @@ std::string AppOptions::Usage() {
            "  --seed N              seed the random draws\n"
            "  --ads MODE            rewarded videos: desktop (a panel, the default), or for scripts\n"
            "                        reward (paid at once), close (closed unpaid), none (never loaded)\n"
+           "  --promo-server URL    the cross-promotion server (http or https), over assets/config.json\n"
            "  --lang ko|en          the device language (default: from LC_ALL, LC_MESSAGES or LANG)\n"
            "  --step SECONDS        frame length when headless (default 1/60)\n"
            "  --gallery FILE.png    draw every catalogue picture with its path into contact sheets\n"
@@ -113,6 +115,13 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 error = "--ads takes desktop, reward, close or none, not '" + o.ads + "'";
                 return std::nullopt;
             }
+        } else if (a == "--promo-server") {
+            if (!value(v)) return std::nullopt;
+            if (!platform::WebProvider::IsFetchable(v)) {
+                error = "--promo-server takes an http or https address, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.promoServer = v;
         } else if (a == "--lang") {
             if (!value(v)) return std::nullopt;
             if (v != "ko" && v != "en") {

@@ -19,6 +19,7 @@ struct AppOptions {
     std::string gallery;  // write the contact sheet of every catalogue picture here and stop
     std::optional<std::string> clock;
     std::optional<uint64_t> seed;
+    std::optional<std::string> promoServer;  // the cross-promotion server's base address, over the settings
     std::optional<std::string> language;  // "ko" or "en": overrides the desktop's locale
     double step = 1.0 / 60;  // seconds per frame when headless
     std::string bot;          // "cafe": the cafe bot plays (or a script runs) on its prepared save

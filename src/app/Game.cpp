@@ -20,6 +20,7 @@
 #include "engine/Resources.h"
 #include "engine/SystemLanguage.h"
 #include "engine/World.h"
+#include "services/Config.h"
 #include "services/ServiceProviders.h"
 #include "engine/sdl/SdlHeadlessBackend.h"
 #include "engine/sdl/SdlWindowBackend.h"
@@ -110,6 +111,7 @@ int Game::Run(const AppOptions& options) {
     engine::Random::Seed(options.seed ? *options.seed : std::random_device{}());
     if (options.clock) engine::Clock::SetFixed(*engine::DateTime::Parse(*options.clock));
     engine::SystemLanguage::Force(options.language);
+    if (options.promoServer) services::Config::Override("promoServer", *options.promoServer);
 
     if (!options.gallery.empty()) return Gallery::Write(options.gallery);
 

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "services/AdMng.h"
+#include "services/BoardAdsDay1Ent.h"
 #include "services/LiveOp.h"
 #include "services/MusicController.h"
 
@@ -38,6 +39,7 @@ void Logo::Start() {
     loadDone = true;
     Show(loadingImg, false);
     Show(touchImg, true);
+    if (auto* board = services::BoardAdsDay1Ent::Find()) board->ShowAds();
     if (auto* ad = services::AdMng::Find()) ad->InitAdNetwork();
 }
 

@@ -117,6 +117,8 @@ public:
     // The front-most object under the point that takes hits, or null.
     GameObject* HitTest(Vec2 pos) const;
     Vec2 ScreenSize() const { return screenSize; }
+    // The screen turned or the window was resized.
+    void SetScreenSize(Vec2 size) { screenSize = size; }
 
     // --- Application
     void NotifyPause(bool paused);

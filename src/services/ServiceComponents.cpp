@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "services/AdMng.h"
 #include "services/AnalyticsMng.h"
+#include "services/BoardAdsDay1Ent.h"
 #include "services/LiveOp.h"
 #include "services/MusicController.h"
 
@@ -13,6 +14,9 @@ void RegisterComponents() {
         .Method("Init", &AdMng::Init)
         .Method("RequestRewardBasedVideo", &AdMng::RequestRewardBasedVideo);
     engine::ComponentRegistry::Register<AnalyticsMng>("AnalyticsMng");
+    engine::ComponentRegistry::Register<BoardAdsDay1Ent>("BoardAdsDay1Ent")
+        .Method("ShowAds", &BoardAdsDay1Ent::ShowAds)
+        .Method("HideAds", &BoardAdsDay1Ent::HideAds);
     engine::ComponentRegistry::Register<LiveOp>("LiveOp").Method("StartDependencyCheck", &LiveOp::StartDependencyCheck);
     engine::ComponentRegistry::Register<MusicController>("MusicController")
         .Method("PlayMusic", &MusicController::PlayMusic)

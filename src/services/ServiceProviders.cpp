@@ -4,6 +4,7 @@
 #include "platform/ads/ScriptedVideoProvider.h"
 #include "platform/analytics/JsonLinesAnalytics.h"
 #include "platform/push/LocalPushProvider.h"
+#include "platform/web/CurlWebProvider.h"
 
 namespace services {
 namespace {
@@ -13,6 +14,7 @@ struct Slots {
     std::shared_ptr<platform::AnalyticsProvider> analytics;
     std::shared_ptr<platform::PushProvider> push;
     std::shared_ptr<platform::LiveOpsProvider> liveOps;
+    std::shared_ptr<platform::WebProvider> web;
 };
 
 Slots& Current() {
@@ -60,6 +62,13 @@ void ServiceProviders::SetPush(std::shared_ptr<platform::PushProvider> push, std
     Current().push = std::move(push);
     Current().liveOps = std::move(liveOps);
 }
+
+std::shared_ptr<platform::WebProvider> ServiceProviders::Web() {
+    if (!Current().web) Current().web = std::make_shared<platform::CurlWebProvider>();
+    return Current().web;
+}
+
+void ServiceProviders::SetWeb(std::shared_ptr<platform::WebProvider> provider) { Current().web = std::move(provider); }
 
 void ServiceProviders::Reset() { Current() = Slots{}; }
 

@@ -14,11 +14,24 @@
 #include "engine/Resources.h"
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
+#include "platform/web/WebProvider.h"
 #include "services/ServiceProviders.h"
 
 namespace app::test {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The shipped game's tests never reach for the cross-promotion server.
+class NoWeb : public platform::WebProvider {
+public:
+    bool Reachable() override { return false; }
+    void Get(const std::string&, std::size_t, Done done) override { done({Response::Status::NetworkError, "", "offline"}); }
+    bool Open(const std::string&) override { return false; }
+};
+
+}  // namespace
 
 void ShippedGameTest::SetUp() {
     std::string pattern = (fs::temp_directory_path() / "berry-shipped-XXXXXX").string();
@@ -31,6 +44,7 @@ void ShippedGameTest::SetUp() {
     engine::SceneLoader::ClearCache();
     GameRegistry::RegisterAll();
     game::BootSequence::Run();
+    services::ServiceProviders::SetWeb(std::make_shared<NoWeb>());
 }
 
 void ShippedGameTest::TearDown() {
