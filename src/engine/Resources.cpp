@@ -162,6 +162,14 @@ std::optional<Vec2> Resources::NativeSizeOfFile(const fs::path& file) {
     return NativeSizeOfData(read.bytes, file.extension().string());
 }
 
+namespace {
+Resources::PictureCheck pictureCheck = nullptr;
+}  // namespace
+
+void Resources::SetPictureCheck(PictureCheck check) { pictureCheck = check; }
+
+bool Resources::DecodesWhole(std::string_view data) { return !pictureCheck || pictureCheck(data); }
+
 std::optional<Vec2> Resources::NativeSizeOfData(std::string_view data, const std::string& extension) {
     if (extension == ".svg") return SvgSize(data);
     if (extension == ".png") return PngSize(data);

@@ -33,6 +33,11 @@ public:
     // extension (".svg", ".png", ".jpg").
     static std::optional<Vec2> NativeSizeOfFile(const std::filesystem::path& file);
     static std::optional<Vec2> NativeSizeOfData(std::string_view data, const std::string& extension);
+    // Whether the bytes of a PNG or JPEG decode as a whole picture, by the decoder the backend installs
+    // (null: none, in tests without a backend; then only the header is read). Checked after the size.
+    using PictureCheck = bool (*)(std::string_view data);
+    static void SetPictureCheck(PictureCheck check);
+    static bool DecodesWhole(std::string_view data);
     // A picture file's bytes: a regular file only, never waited on, at most 32 MiB.
     static RegularFile::Result ReadPicture(const std::filesystem::path& file);
 

@@ -53,6 +53,11 @@ bool IsShowablePicture(const std::string& bytes, std::string& why) {
         why = "a picture larger than " + std::to_string(BoardAdsDay1Ent::kMaxPictureSide) + " pixels on a side";
         return false;
     }
+    // Only now, its size known to be small, is the whole picture decoded.
+    if (!engine::Resources::DecodesWhole(bytes)) {
+        why = "a JPEG whose picture cannot be decoded";
+        return false;
+    }
     return true;
 }
 

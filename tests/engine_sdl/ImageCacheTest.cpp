@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "SdlTestSupport.h"
@@ -44,4 +45,28 @@ TEST(ImageCache, AGarbagePictureIsThePlaceholderAndLeaksNothing) {
         }
     }
     std::filesystem::remove_all(dir);
+}
+
+// A downloaded picture is kept only when it decodes whole: a JPEG cut short reads a size from its
+// header but is no whole picture.
+TEST(ImageCache, OnlyAWholeJpegDecodes) {
+    std::ifstream in(std::string(BERRY_TEST_DATA) + "/promo/server/pic/0.jpg", std::ios::binary);
+    const std::string jpeg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_GT(jpeg.size(), 1000u);
+    struct Row {
+        const char* name;
+        std::string bytes;
+        bool whole;
+    };
+    const Row rows[] = {
+        {"the poster", jpeg, true},
+        {"cut after its header", jpeg.substr(0, 700), false},
+        {"cut just before its end", jpeg.substr(0, jpeg.size() - 2), false},
+        {"a JPEG's first bytes and then text", std::string("\xff\xd8\xff\xe0 not a picture \xff\xd9"), false},
+        {"nothing", "", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(engine::sdl::ImageCache::DecodesWhole(row.bytes), row.whole);
+    }
 }

@@ -73,6 +73,18 @@ SurfacePtr ImageCache::Decode(const std::filesystem::path& file, int w, int h) {
     return surface;
 }
 
+bool ImageCache::DecodesWhole(std::string_view data) {
+    // The JPEG decoder fills a cut picture with grey and calls it done: a whole JPEG ends with its
+    // end-of-image marker.
+    const bool jpeg = data.size() >= 2 && static_cast<unsigned char>(data[0]) == 0xFF && static_cast<unsigned char>(data[1]) == 0xD8;
+    if (jpeg && !(data.size() >= 4 && static_cast<unsigned char>(data[data.size() - 2]) == 0xFF &&
+                  static_cast<unsigned char>(data[data.size() - 1]) == 0xD9))
+        return false;
+    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+    SurfacePtr surface(rw ? IMG_Load_RW(rw, 1) : nullptr);
+    return surface != nullptr;
+}
+
 SDL_Texture* ImageCache::Upload(SurfacePtr surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface.get());
     if (!texture) return nullptr;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace engine::sdl {
 
 class ImageCache {
 public:
+    // Whether PNG or JPEG bytes decode as a whole picture (the check the backends install in Resources).
+    static bool DecodesWhole(std::string_view data);
     explicit ImageCache(SDL_Renderer* renderer);
 
     // The sprite's picture for drawing w x h pixels; null when the sprite is missing or unreadable

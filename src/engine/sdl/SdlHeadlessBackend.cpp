@@ -1,6 +1,8 @@
 #include "engine/sdl/SdlHeadlessBackend.h"
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/sdl/ImageCache.h"
 #include "engine/sdl/PngFile.h"
 
 #include <cmath>
@@ -27,7 +29,10 @@ RendererPtr MakeRenderer(SDL_Surface* frame) {
 }  // namespace
 
 SdlHeadlessBackend::SdlHeadlessBackend(Vec2 canvasSize)
-    : frame(MakeFrame(canvasSize)), renderer(MakeRenderer(frame.get())), canvas(renderer.get(), canvasSize, metrics) {}
+    : frame(MakeFrame(canvasSize)), renderer(MakeRenderer(frame.get())), canvas(renderer.get(), canvasSize, metrics) {
+    // Downloaded pictures are decoded whole before they are kept.
+    Resources::SetPictureCheck(&ImageCache::DecodesWhole);
+}
 
 bool SdlHeadlessBackend::SaveScreenshot(const std::string& pngPath) {
     SDL_RenderFlush(renderer.get());

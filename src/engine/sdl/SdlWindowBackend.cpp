@@ -1,6 +1,8 @@
 #include "engine/sdl/SdlWindowBackend.h"
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/sdl/ImageCache.h"
 #include "engine/sdl/PngFile.h"
 
 #include <algorithm>
@@ -35,6 +37,7 @@ SDL_Point InitialWindowSize(Vec2 canvas) {
 SdlWindowBackend::SdlWindowBackend(Vec2 canvasSize, const std::string& title)
     : canvasSize(canvasSize), video(VideoFlags()), events(canvasSize) {
     if (!video.Ok()) throw std::runtime_error("window: no video: " + video.Error());
+    Resources::SetPictureCheck(&ImageCache::DecodesWhole);  // downloaded pictures are decoded whole before they are kept
     const SDL_Point size = InitialWindowSize(canvasSize);
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
