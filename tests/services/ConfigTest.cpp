@@ -12,8 +12,10 @@ using ConfigTest = ServiceTest;
 
 TEST_F(ConfigTest, TheShippedFileGivesEveryValue) {
     const Config& config = Config::Current();
-    for (const std::string* value : {&config.adAppId, &config.rewardedVideoAdUnitId, &config.analyticsKey, &config.promoServer})
+    for (const std::string* value : {&config.adAppId, &config.rewardedVideoAdUnitId, &config.analyticsKey})
         EXPECT_FALSE(value->empty());
+    // No promotion server ships: the board stays hidden and nothing is fetched until one is given.
+    EXPECT_EQ(config.promoServer, "");
 }
 
 TEST_F(ConfigTest, BadFilesAreReportedWithoutTheirValues) {
