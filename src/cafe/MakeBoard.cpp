@@ -120,8 +120,7 @@ void MakeBoard::UseMaterial(ui::MaterialUI& cell) {
     if (OrderBoard* board = orderBoard.Get()) board->CheckHint(type);
     inventory.Sub(type, 1);
     selected.push_back(type);
-    cell.info.cnt = inventory.CountMat(type);
-    if (engine::Text* label = cell.CountText()) label->SetText(std::to_string(cell.info.cnt));
+    cell.SetCount(inventory.CountMat(type));
 
     GameObject* page = cell.Object().Parent();
     GameObject* copy = engine::World::Get().Instantiate(cell.Object(), page);
@@ -212,8 +211,7 @@ void MakeBoard::ChangeMatCnt() {
     for (const ui::Ref<ui::MaterialUI>& ref : materials) {
         ui::MaterialUI* cell = ref.Get();
         if (!cell) continue;
-        cell->info.cnt = inventory.CountMat(cell->info.meta->type);
-        if (engine::Text* label = cell->CountText()) label->SetText(std::to_string(cell->info.cnt));
+        cell->SetCount(inventory.CountMat(cell->info.meta->type));
     }
     TagCells();
 }

@@ -37,7 +37,7 @@ void MyMatsBoard::Buy(game::MaterialType type) {
         return;
     }
     if (const game::MaterialInfo* held = Singleton<game::InventoryMng>::Instance().Value().Get(type)) cell->info = *held;
-    if (engine::Text* label = cell->CountText()) label->SetText(std::to_string(cell->info.cnt));
+    cell->SetCount(cell->info.cnt);
 }
 
 void MyMatsBoard::Close() {

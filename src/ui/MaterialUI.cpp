@@ -37,6 +37,7 @@ MaterialUI* MaterialUI::BuildSame(const game::MaterialInfo& info) {
 MaterialUI* MaterialUI::BuildSameCnt(const game::MaterialInfo& info) {
     MaterialUI* cell = BuildSame(info);
     AddCountLabel(cell->Object(), "Count", 40, {-6, 6}, info.cnt);
+    cell->SetCount(info.cnt);
     return cell;
 }
 
@@ -71,13 +72,16 @@ MaterialUI* MaterialUI::BuildDiffCnt(const game::MaterialInfo& info) {
     auto* cell = o->AddComponent<MaterialUI>();
     cell->info = info;
     AddCountLabel(*o, "Count", 40, {-6, 6}, info.cnt);
+    cell->SetCount(info.cnt);
     return cell;
 }
 
-void MaterialUI::Update() {
+void MaterialUI::SetCount(int cnt) {
+    info.cnt = cnt;
     engine::Text* count = CountText();
     if (!count) return;
-    const bool none = info.cnt <= 0;
+    count->SetText(std::to_string(cnt));
+    const bool none = cnt <= 0;
     if (auto* picture = Object().GetComponent<engine::Image>()) picture->SetColor(none ? kSoldOut : kInStock);
     count->SetColor(none ? kCountNone : kCountInk);
 }

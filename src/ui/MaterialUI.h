@@ -24,9 +24,10 @@ public:
     // The "Count" label's text, or null.
     engine::Text* CountText() const;
 
-    // A counted cell shows what is in stock each frame: with none left its picture is faded and its
-    // count turns berry red, so an empty material never looks like one on the shelf.
-    void Update() override;
+    // Sets the stock the cell shows and its look: with none left its picture is faded and its count
+    // turns berry red, so an empty material never looks like one on the shelf. A cell without a count
+    // (the shop's shelf) only keeps the number.
+    void SetCount(int cnt);
 };
 
 }  // namespace ui

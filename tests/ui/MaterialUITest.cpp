@@ -14,7 +14,7 @@ namespace game::test {
 
 class MaterialUITest : public GameTest {};
 
-// A counted cell follows its stock frame by frame, both ways: faded with a red count at none, plain
+// A counted cell follows its stock both ways: faded with a red count at none, plain
 // with a cocoa count while there is some; a cell without a count (the shop's shelf) is never faded.
 TEST_F(MaterialUITest, AnEmptyStockLooksEmptyAndARefilledOneLooksStocked) {
     Boot();
@@ -32,9 +32,7 @@ TEST_F(MaterialUITest, AnEmptyStockLooksEmptyAndARefilledOneLooksStocked) {
         bool faded;
     };
     for (const Row& r : {Row{0, true}, Row{3, false}, Row{0, true}, Row{1, false}}) {
-        counted->info.cnt = r.cnt;
-        counted->CountText()->SetText(std::to_string(r.cnt));
-        world.Step(1.0 / 60);
+        counted->SetCount(r.cnt);
         const engine::Color picture = counted->Object().GetComponent<engine::Image>()->GetColor();
         const engine::Color count = counted->CountText()->Style().color;
         EXPECT_EQ(picture.a < 255, r.faded) << r.cnt;
