@@ -339,6 +339,11 @@ void World::PointerDown(Vec2 pos) { pointer->Down(pos); }
 void World::PointerMove(Vec2 pos) { pointer->Move(pos); }
 void World::PointerUp(Vec2 pos) { pointer->Up(pos); }
 
+bool World::TouchReaches(const GameObject& target, Vec2 pos) const {
+    const GameObject* hit = HitTest(pos);
+    return hit && (hit == &target || target.IsAncestorOf(*hit));
+}
+
 GameObject* World::HitTest(Vec2 pos) const { return pointer->HitTest(pos); }
 
 // ---------------------------------------------------------------- triggers

@@ -116,6 +116,8 @@ public:
     bool BackHeld() const { return backHeld; }
     // The front-most object under the point that takes hits, or null.
     GameObject* HitTest(Vec2 pos) const;
+    // Whether a touch at `pos` lands on `target` or on something inside it, nothing else in front.
+    bool TouchReaches(const GameObject& target, Vec2 pos) const;
     Vec2 ScreenSize() const { return screenSize; }
     // The screen turned or the window was resized.
     void SetScreenSize(Vec2 size) { screenSize = size; }

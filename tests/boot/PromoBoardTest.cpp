@@ -113,8 +113,7 @@ protected:
         engine::GameObject* o = world->FindPath(path);
         if (!o || !o->ActiveInHierarchy()) return false;
         const engine::Vec2 at = o->WorldRect().Center();
-        engine::GameObject* hit = world->HitTest(at);
-        if (!hit || (hit != o && !o->IsAncestorOf(*hit))) return false;
+        if (!world->TouchReaches(*o, at)) return false;
         world->PointerDown(at);
         world->PointerUp(at);
         world->Step(0.1);

@@ -70,8 +70,7 @@ bool CafeSceneTest::Tap(const std::string& path) {
     engine::GameObject* o = world->FindPath(path);
     if (!o || !o->ActiveInHierarchy()) return false;
     const engine::Vec2 at = o->WorldRect().Center();
-    engine::GameObject* hit = world->HitTest(at);
-    if (!hit || (hit != o && !o->IsAncestorOf(*hit))) return false;
+    if (!world->TouchReaches(*o, at)) return false;
     world->PointerDown(at);
     world->PointerUp(at);
     Run(kStep);
