@@ -1,5 +1,6 @@
 #include "app/Bot.h"
 
+#include "app/BootBot.h"
 #include "app/CafeBot.h"
 
 namespace app {
@@ -11,6 +12,7 @@ std::unique_ptr<Bot> Make(engine::World& world, ScriptDriver& frames, double ste
 }
 
 constexpr BotEntry kBots[] = {
+    {"boot", "boot", "a first start: touches the boot screen, checks the cafe and the save files", &Make<BootBot>},
     {"cafe", "cafe_scene", "serves customers, buys materials, taps bonuses", &Make<CafeBot>},
 };
 

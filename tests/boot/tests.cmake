@@ -16,3 +16,12 @@ if(BERRY_CLANGXX)
 else()
   message(STATUS "clang++ not found: the promotion list fuzz test is skipped")
 endif()
+
+# The boot screen's bot: a first start in each language, touched where the image is drawn.
+foreach(lang en ko)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/boot_bot_${lang})
+  add_test(NAME boot_bot_${lang}
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/fresh_data.sh ${dir} -- $<TARGET_FILE:berrycafe> --headless --bot boot
+                   --lang ${lang} --data ${dir} --clock 2026-12-23T10:00:00 --seed 1)
+  set_tests_properties(boot_bot_${lang} PROPERTIES TIMEOUT 120)
+endforeach()
