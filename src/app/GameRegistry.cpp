@@ -8,6 +8,7 @@
 #include "engine/ComponentRegistry.h"
 #include "services/ServiceComponents.h"
 #include "town/TownComponents.h"
+#include "tree/TreeComponents.h"
 #include "ui/UiComponents.h"
 
 namespace app {
@@ -19,6 +20,7 @@ void GameRegistry::RegisterAll() {
     game::RegisterTownComponents();
     services::RegisterComponents();
     cafe::RegisterComponents();
+    tree::RegisterComponents();
     // Small widgets the engine's demo and test scenes use.
     engine::ComponentRegistry::Register<SampleDraggable>("SampleDraggable");
     engine::ComponentRegistry::Register<SampleDropTarget>("SampleDropTarget");
