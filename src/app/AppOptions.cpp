@@ -66,6 +66,7 @@ std::string AppOptions::Usage() {
            "                        the script runs on that save instead); NAME is one of:\n"
            + BotList() +
            "  --minutes M           how many game minutes the bot plays (default 10)\n"
+           "  --skill P             how often the bot times a tap well, 0 to 1 (default 0.8; the tree bot)\n"
            "  --help                show this text\n";
 }
 
@@ -139,6 +140,12 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             if (!value(o.bot)) return std::nullopt;
             if (!Bots::Find(o.bot)) {
                 error = "--bot knows " + BotNames() + ", not '" + o.bot + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--skill") {
+            if (!value(v)) return std::nullopt;
+            if (!StrictNumber(v, o.skill) || !(o.skill >= 0 && o.skill <= 1)) {
+                error = "--skill takes a number from 0 to 1, not '" + v + "'";
                 return std::nullopt;
             }
         } else if (a == "--minutes") {

@@ -2,6 +2,7 @@
 
 #include "app/BootBot.h"
 #include "app/CafeBot.h"
+#include "app/TreeBot.h"
 
 namespace app {
 namespace {
@@ -14,9 +15,15 @@ std::unique_ptr<Bot> Make(engine::World& world, ScriptDriver& frames, double ste
 constexpr BotEntry kBots[] = {
     {"boot", "boot", "a first start: touches the boot screen, checks the cafe and the save files", &Make<BootBot>},
     {"cafe", "cafe_scene", "serves customers, buys materials, taps bonuses", &Make<CafeBot>},
+    {"tree", "tree_scene", "invites friends, sets the table, serves in time (--skill), talks, taps berries", &Make<TreeBot>},
 };
 
+double skill = 0.8;
+
 }  // namespace
+
+double Bots::Skill() { return skill; }
+void Bots::SetSkill(double s) { skill = s; }
 
 std::span<const BotEntry> Bots::All() { return kBots; }
 

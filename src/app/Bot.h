@@ -39,6 +39,9 @@ public:
     static std::span<const BotEntry> All();
     // The bot of that name, or null.
     static const BotEntry* Find(std::string_view name);
+    // How often a bot times a tap well (0 to 1), for screens with timing; from --skill.
+    static double Skill();
+    static void SetSkill(double skill);
 };
 
 }  // namespace app

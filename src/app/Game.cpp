@@ -144,6 +144,7 @@ int Game::Run(const AppOptions& options) {
     GameRegistry::RegisterAll();
 
     ScriptDriver frames(world, nullptr, options.step);  // a bot's frames: it draws nothing
+    Bots::SetSkill(options.skill);
     const BotEntry* botEntry = options.bot.empty() ? nullptr : Bots::Find(options.bot);
     std::unique_ptr<Bot> bot =
         botEntry ? botEntry->make(world, frames, options.step, options.seed ? *options.seed : 1) : nullptr;
