@@ -91,6 +91,10 @@ void TreeBot::Prepare() {
     game::SaveLoadMng::SetCodec(codec);
     cafe::GameState::EnsureLoaded();
     cafe::GameState::SkipCafeHelp();
+    // A folder the bot played in before keeps its state, so runs can follow one another.
+    bool fresh = true;
+    Wallet().basket.ForEach([&](const game::MenuType&, const game::MenuInfo&) { fresh = false; });
+    if (!fresh) return;
     auto& roster = Roster();
     const auto& friends = Singleton<game::FriendMng>::Instance().Value();
     for (size_t i = 0; i < friends.size() && roster.Count() < 5; ++i) roster.Add(friends[i]);

@@ -25,8 +25,9 @@ class TreeBot : public Bot {
 public:
     TreeBot(engine::World& world, ScriptDriver& frames, double step, uint64_t seed);
     ~TreeBot() override;
-    // A played-in save: the help panels of the cafe done, Korean, five friends met with stories read
-    // (Rabbit 1, Dog 2, Deer 4 and away at the babysitter job, Lesser 3, Dog6 none), a filled basket.
+    // A played-in save in a fresh folder: the help panels of the cafe done, five friends met with stories
+    // read (Rabbit 1, Dog 2, Deer 4 and away at the babysitter job, Lesser 3, Dog6 none), a filled basket.
+    // A folder it prepared before is played on as it is.
     void Prepare() override;
     int Play(double minutes, std::ostream& out, std::ostream& err) override;
 

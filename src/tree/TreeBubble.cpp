@@ -118,7 +118,8 @@ void TreeBubble::Finish(bool rewarded) {
         if (GameObject* happy = Object().Find("Happy"))
             if (GameObject* label = happy->Child(pos)) {
                 happyText = label->Id();
-                if (auto* t = label->GetComponent<engine::Text>())
+                label->SetActive(true);
+                if (auto* t = label->GetComponentInChildren<engine::Text>(true))
                     t->SetText(Shown() == game::Language::English ? "+5 happiness" : "행복 +5");
             }
         info->AddHappiness(kHappiness);
@@ -136,8 +137,14 @@ engine::Routine TreeBubble::AllowNextAfter(double seconds) {
 
 engine::Routine TreeBubble::ClearHappyAfter(double seconds) {
     co_await engine::WaitSeconds(seconds);
-    if (GameObject* o = happyText.Get())
-        if (auto* t = o->GetComponent<engine::Text>()) t->SetText("");
+    ClearHappy();
+}
+
+void TreeBubble::ClearHappy() {
+    GameObject* o = happyText.Get();
+    if (!o) return;
+    if (auto* t = o->GetComponentInChildren<engine::Text>(true)) t->SetText("");
+    o->SetActive(false);
 }
 
 engine::Routine TreeBubble::EndAfter(double seconds) {
@@ -197,8 +204,7 @@ engine::Routine TreeBubble::RemoveAfter(engine::ObjectId berry, double seconds) 
 }
 
 void TreeBubble::Close() {
-    if (GameObject* o = happyText.Get())
-        if (auto* t = o->GetComponent<engine::Text>()) t->SetText("");
+    ClearHappy();
     process = 0;
     option = 0;
     // The berry drop, each berry's time, the pending line and the talk's end all stop with it.

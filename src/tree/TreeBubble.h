@@ -4,7 +4,8 @@
 // more count on the friend's tree quest. While a talk is readied or running, berries drop from the tree.
 //
 // Children: 0 and 1 the speech bubbles of the friends on the left and the right, 2 the answer panel
-// (buttons 0 and 1 with the answers), 3 the reply bubble, "Happy" (texts 0 and 1), then the berries.
+// (buttons 0 and 1 with the answers), 3 the reply bubble, "Happy" (labels 0 and 1, shown with the reward),
+// then the berries.
 
 #include <memory>
 #include <string>
@@ -63,6 +64,7 @@ private:
     engine::Routine ClearHappyAfter(double seconds);
     engine::Routine EndAfter(double seconds);
     void Say(int child, const std::string& line);
+    void ClearHappy();
     void Finish(bool rewarded);
     engine::Text* TextOf(int child) const;
     engine::RoutineHandle waitRoutine;

@@ -19,7 +19,7 @@ GRASS_DARK = mix(P.MATCHA, P.SNOW, 0.3)
 def background():
     """The clearing under the berry tree: the crown fills the upper half (where berries drop, y 126
     to 780), the trunk stands behind the friends and a lawn carries the table."""
-    sv = screens.Scene(W, H)
+    sv = S.Svg(W, H)
     sv.add(rect(0, 0, W, H, 0, SKY_TOP, stroke="none"))
     sv.add(screens.cloud(170, 120, 220), screens.cloud(900, 90, 180))
     sv.add(path("M0,1000 Q270,900 540,960 Q810,1020 1080,930 L1080,1920 L0,1920 Z", GRASS_DARK, INK, 6))
@@ -171,6 +171,14 @@ def check(kind):
     return sv
 
 
+def happy():
+    """The pill under the reward's words (400 x 90), with a heart at each end."""
+    sv = S.Svg(400, 90)
+    sv.add(rect(6, 6, 388, 78, 39, P.SNOW, INK, 5))
+    sv.add(S.heart(46, 46, 14, P.PINK, INK, 3), S.heart(354, 46, 14, P.PINK, INK, 3))
+    return sv
+
+
 def need_three():
     sv = S.Svg(640, 130)
     sv.add(rect(6, 6, 628, 118, 50, P.PAPER, INK, 5))
@@ -226,6 +234,7 @@ def build():
     yield "img/tree/check_drink", check("drink")
     yield "img/tree/check_dessert", check("dessert")
     yield "img/tree/need_three", need_three()
+    yield "img/tree/happy", happy()
     yield "img/tree/mark/select", select_mark()
     for kind in ("already", "story"):
         yield "img/tree/mark/%s" % kind, shade_mark(kind)
