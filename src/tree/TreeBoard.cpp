@@ -67,6 +67,8 @@ void TreeBoard::Init(TreeMng& mng) {
     Show(chooseFriend, false);
     Show(pause, false);
     Show(pauseBtn, false);
+    // The table is set only once the friends have come and one of them is chosen.
+    SetInteractable(btnBasket, false);
     if (ui::MyBerry* berry = myBerry.Get()) berry->ShowBerry();
 }
 
@@ -210,6 +212,7 @@ void TreeBoard::Close() {
     }
     if (TreeBubble* bubble = treeBubble.Get()) bubble->Close();
     if (TreeGame* game = treeGame.Get()) game->Close();
+    SetInteractable(btnBasket, false);
     f1.reset();
     f2.reset();
 }

@@ -214,6 +214,8 @@ void TreeBubble::Close() {
     for (int i = Object().ChildCount() - 1; i >= kFirstBerry; --i) engine::World::Get().Destroy(Object().Child(i));
     canNext = isClicked = isLast = false;
     b.reset();
+    // The talk's touch area goes too, or it would lie over the friend choice of the next visit.
+    Object().SetActive(false);
 }
 
 }  // namespace tree
