@@ -42,6 +42,7 @@ void TreeSceneTest::SetUp() {
     Boot();
     cafe::GameState::SkipCafeHelp();
     Singleton<game::SettingMng>::Instance().Value().TreeTutoDone();
+    Singleton<game::SettingMng>::Instance().Value().SetLanguage(game::Language::Korean);
     auto& roster = Singleton<game::MyFrdMng>::Instance().Value();
     const std::pair<game::FriendType, int> met[] = {{game::FriendType::Rabbit, 1}, {game::FriendType::Dog, 2},
                                                     {game::FriendType::Deer, 4},   {game::FriendType::Lesser, 3},

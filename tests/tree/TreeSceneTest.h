@@ -1,6 +1,6 @@
 #pragma once
-// The fixture of the berry tree's tests: the game's state booted in a fresh data folder with every help
-// seen, five friends met with stories read (Rabbit 1, Dog 2, Deer 4 and away at the babysitter job,
+// The fixture of the berry tree's tests: the game's state booted in a fresh data folder, in Korean, with
+// every help seen, five friends met with stories read (Rabbit 1, Dog 2, Deer 4 and away at the babysitter job,
 // Lesser 3, Dog6 none), a basket of two Americanos, two cafe lattes, two chocolate cakes and one
 // strawberry cake, and the tree scene loaded into a world stepped by hand.
 
