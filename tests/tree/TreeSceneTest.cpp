@@ -22,6 +22,7 @@
 #include "tree/TreeBubble.h"
 #include "tree/TreeComponents.h"
 #include "tree/TreeGame.h"
+#include "ui/Movement.h"
 #include "ui/UiComponents.h"
 
 namespace tree::test {
@@ -125,6 +126,21 @@ void TreeSceneTest::PutOnTable(const std::vector<std::pair<game::MenuType, int>>
         ASSERT_TRUE(Tap(board + "MenuSelect/Place" + std::to_string(mat)));
         ASSERT_TRUE(Tap(board + "MenuSelect/BtnClose"));
     }
+}
+
+void TreeSceneTest::ServeTable() {
+    const std::string rythm = std::string(kBoard) + "RythmGame";
+    for (int i = 0; i < 200 && Shown(rythm); ++i) {
+        engine::GameObject* smiles = world->FindPath(rythm + "/Smiles");
+        if (smiles->ChildCount() == 0) {
+            engine::GameObject* s = world->Instantiate("prefab/tree/Smile", smiles);
+            s->SetLocalPosition(engine::Vec2{0, 0});
+            s->GetComponent<ui::Movement>()->MoveDone();
+        }
+        Tap(rythm + "/ClickSmile");
+        Run(0.25);
+    }
+    ASSERT_FALSE(Shown(rythm)) << "the serving game did not end";
 }
 
 int TreeSceneTest::Gauge() const {

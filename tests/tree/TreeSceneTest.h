@@ -39,6 +39,8 @@ protected:
     void Invite(game::FriendType first, game::FriendType second, int talker);
     // Puts each menu on place `mat` (0 to 2) of its kind, through the basket board and its popup.
     void PutOnTable(const std::vector<std::pair<game::MenuType, int>>& menus);
+    // Plays the serving game to its end with every tap on a smile held at the middle mark.
+    void ServeTable();
     // The gauge's look: the number of its sprite, -1 when it shows none.
     int Gauge() const;
     bool Shown(const std::string& path) const;
