@@ -77,7 +77,9 @@ TEST_F(TreeBubbleTest, TheTalkGoesLineByLineThenTheAnswersThenTheRepliesAndPays)
             ASSERT_TRUE(TapTalk());
         }
         EXPECT_EQ(TextAt(Bubble(3)), replies[i]);
-        if (i + 1 < replies.size() || replies.size() == 1) EXPECT_EQ(Frd(FriendType::Dog)->status.happiness, 40) << "paid early";
+        if (i + 1 < replies.size() || replies.size() == 1) {
+            EXPECT_EQ(Frd(FriendType::Dog)->status.happiness, 40) << "paid early";
+        }
     }
     if (replies.size() == 1) {
         Run(1);
