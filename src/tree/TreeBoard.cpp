@@ -169,16 +169,18 @@ void TreeBoard::GiveMe() {
     if (!speech) return;
     if (engine::Text* t = TextIn(speech)) t->SetText(line);
     speech->SetActive(true);
-    StartRoutine(HidePrompt(pick));
+    StartRoutine(HidePrompt(pick, line));
 }
 
-engine::Routine TreeBoard::HidePrompt(int pick) {
+engine::Routine TreeBoard::HidePrompt(int pick, std::string line) {
     co_await engine::WaitSeconds(3);
     TreeBubble* bubble = treeBubble.Get();
     GameObject* speech = bubble ? bubble->Object().Child(pick) : nullptr;
-    if (!speech) co_return;
+    engine::Text* t = TextIn(speech);
+    // A talk that began in the meantime owns the bubble now.
+    if (!speech || !t || t->GetText() != line) co_return;
     speech->SetActive(false);
-    if (engine::Text* t = TextIn(speech)) t->SetText("");
+    t->SetText("");
 }
 
 void TreeBoard::Pause() {

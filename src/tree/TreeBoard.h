@@ -62,7 +62,7 @@ public:
 private:
     engine::Routine Arrive();
     engine::Routine HungerCheck();
-    engine::Routine HidePrompt(int pick);
+    engine::Routine HidePrompt(int pick, std::string line);
     void SetBack(game::BackOption mode, void (TreeBoard::*action)());
     engine::GameObject* Child(const char* name) const;
     engine::RoutineHandle arrival;
