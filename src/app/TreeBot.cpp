@@ -224,7 +224,8 @@ void TreeBot::TapBerries() {
         if (Wallet().Berry() != before + shown) Fail("a berry showing " + diff + " paid " + std::to_string(Wallet().Berry() - before));
         state->berriesShown += shown;
         ++state->berries;
-        if (berry->ActiveSelf()) Fail("a touched berry stays");
+        // The tap's frame may have ended the berry's five seconds: look it up again.
+        if (GameObject* still = id.Get(); still && still->ActiveSelf()) Fail("a touched berry stays");
     }
 }
 
