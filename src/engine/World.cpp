@@ -17,6 +17,15 @@ namespace {
 
 World* current = nullptr;
 
+std::vector<void (*)()>& FrameEndHooks() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
+
+void RunFrameEndHooks() {
+    for (void (*hook)() : FrameEndHooks()) hook();
+}
+
 }  // namespace
 
 World::World(Vec2 size)
@@ -239,6 +248,7 @@ void World::Step(double dt) {
     backPressUnseen = false;
     if (backReleaseDue) backHeld = backReleaseDue = false;
     Prefs::Flush();
+    RunFrameEndHooks();
 }
 
 void World::SetBackHeld(bool held) {
@@ -413,14 +423,21 @@ void World::ForEachActiveComponent(const std::function<void(Component&)>& fn) {
         if (Resolve(id)) fn(*c);
 }
 
+void World::AtEveryFrameEnd(void (*hook)()) {
+    auto& hooks = FrameEndHooks();
+    if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
+}
+
 void World::NotifyPause(bool paused) {
     ForEachActiveComponent([paused](Component& c) { c.OnAppPause(paused); });
     Prefs::Flush();
+    RunFrameEndHooks();
 }
 
 void World::NotifyQuit() {
     ForEachActiveComponent([](Component& c) { c.OnAppQuit(); });
     Prefs::Flush();
+    RunFrameEndHooks();
 }
 
 // ---------------------------------------------------------------- drawing
