@@ -31,6 +31,10 @@ bool English() { return Singleton<SettingMng>::Instance().CurrentLanguage() == L
 
 TimeInfo& Time() { return Singleton<TimeMng>::Instance().Value(); }
 
+// The gift is ready once the hour is over; at the very end of the hour too, so that the countdown,
+// which ends when nothing is left, never finds the gift still waiting and starts over at once.
+bool GiftReady() { return Time().CheckShopAdTime() || Time().RemainShopAdTime().ticks <= 0; }
+
 void Show(GameObject* o, bool shown) {
     if (o) o->SetActive(shown);
 }
@@ -164,7 +168,7 @@ void ShopMng::SetAd() {
     if (!button) return;
     if (countdown) StopRoutine(countdown);
     countdown = {};
-    const bool ready = Time().CheckShopAdTime();
+    const bool ready = GiftReady();
     button->SetInteractable(ready);
     if (auto* image = button->Object().GetComponent<engine::Image>()) image->SetSprite(ready ? "img/ui/btn_yes" : "img/ui/btn_plain_off");
     if (ready) SetAdLabel(English() ? "Yes" : "네");
@@ -183,7 +187,7 @@ engine::Routine ShopMng::CountDown() {
 
 void ShopMng::ShowAd() {
     services::AdMng* ads = services::AdMng::Find();
-    if (!ads || !Time().CheckShopAdTime()) return;
+    if (!ads || !GiftReady()) return;
     ads->ShowRewardAd(services::AdMng::kBerries, Object().Id(), [this](int, int berries) {
         if (ui::MyBerry* counter = myBerry.Get()) {
             counter->ShowBerry();
