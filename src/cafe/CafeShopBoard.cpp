@@ -113,6 +113,7 @@ void CafeShopBoard::Buy() {
         counter->ShowBerry();
         counter->ShowDiff(-price);
     }
+    if (CafeMng* mng = CafeMng::Of(Object(), cafeMng)) mng->ShowBerry();  // the cafe's counter behind the panel too
     cafe.reset();
     SetImages();
     Show(bill, false);

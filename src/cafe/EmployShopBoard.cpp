@@ -150,6 +150,7 @@ void EmployShopBoard::Employ() {
         counter->ShowBerry();
         counter->ShowDiff(-price);
     }
+    if (CafeMng* mng = CafeMng::Of(Object())) mng->ShowBerry();  // the cafe's counter behind the panel too
 }
 
 void EmployShopBoard::Close() {

@@ -187,6 +187,10 @@ void FacilityShopBoard::Submit() {
             // The wallet decides: when it refuses the payment nothing else changes.
             if (!Singleton<game::InventoryMng>::Instance().Value().Sub(price)) {
                 Show(noBerry, true);
+                Show(bill, false);
+                facility.reset();
+                buy = true;
+                ShowChoice();
                 return;
             }
             facility->use = false;
@@ -195,6 +199,7 @@ void FacilityShopBoard::Submit() {
                 counter->ShowBerry();
                 counter->ShowDiff(-price);
             }
+            if (CafeMng* mng = CafeMng::Of(Object(), cafeMng)) mng->ShowBerry();  // the cafe's counter behind the panel too
             const auto bought = facility;
             facility.reset();
             buy = true;
@@ -257,6 +262,7 @@ void FacilityShopBoard::Upgrade() {
         counter->ShowBerry();
         counter->ShowDiff(-cost);
     }
+    if (CafeMng* mng = CafeMng::Of(Object(), cafeMng)) mng->ShowBerry();
     Show(upgradeObj, false);
     if (CafeMng* mng = CafeMng::Of(Object(), cafeMng)) mng->OnClickUpgrade();
     else if (cafe->Upgrade()) Singleton<game::StoreMng>::Instance().Save();
