@@ -9,3 +9,11 @@ foreach(lang ko en)
            WORKING_DIRECTORY ${SHOPS_RUN})
   set_tests_properties(shops_bot_${lang} PROPERTIES TIMEOUT 300)
 endforeach()
+# The shops step by step on a prepared save, one run per step, each checked against the saved files;
+# the screenshots land in the run's folder.
+foreach(lang ko en)
+  add_test(NAME shops_steps_${lang}
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/town/shops_run.sh $<TARGET_FILE:berrycafe> $<TARGET_FILE:cafe-save>
+                   ${CMAKE_SOURCE_DIR}/scripts/prepare-data.sh ${CMAKE_CURRENT_SOURCE_DIR}/data/town ${lang} ${SHOPS_RUN}/steps_${lang})
+  set_tests_properties(shops_steps_${lang} PROPERTIES TIMEOUT 300)
+endforeach()
