@@ -67,6 +67,13 @@ void FacilityShopBoard::Init() {
 
 void FacilityShopBoard::ShowFloor(int f) {
     if (f < 0 || f > 2) return;
+    // A floor not open yet only brings up its offer or notice; the tabs stay on the floor listed, so a
+    // notice that goes at a touch leaves them right.
+    const auto cafe = Singleton<game::StoreMng>::Instance().Value().Get(cafeType);
+    if (f > (cafe ? cafe->upgrade.Count() : 0)) {
+        Load(f);
+        return;
+    }
     for (int i = 0; i < 3; ++i) SetFloorBtn(i, i == f);
     // Another floor's list starts at its top.
     if (f != floor) up = true;

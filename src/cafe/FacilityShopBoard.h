@@ -53,7 +53,7 @@ public:
     void Init();
     // The offers of `floor`, or its upgrade offer (the next floor), or "Need" (a floor further up).
     void Load(int floor);
-    // A floor tab: that floor's offers with its tab selected.
+    // A floor tab: that floor's offers with its tab selected, or the upgrade offer or notice of a floor not open.
     void ShowFloor(int floor);
     // An offer's purchase panel.
     void Buy(const std::shared_ptr<game::FacilityInfo>& info);

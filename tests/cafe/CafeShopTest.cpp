@@ -147,6 +147,11 @@ TEST_F(CafeShopTest, FloorsOpenInOrderAndOnlyWhenTheWalletPays) {
     ASSERT_TRUE(Tap("FacilityShop/Board/Floor/2d"));
     EXPECT_TRUE(Shown("FacilityShop/Board/Need"));
     EXPECT_FALSE(Shown("FacilityShop/Board/Upgrade"));
+    // The notice goes at a touch, and the tabs still show the floor listed.
+    Run(1.1);
+    ASSERT_TRUE(Tap("FacilityShop/Board/Need"));
+    EXPECT_TRUE(Shown("FacilityShop/Board/Floor/0a"));
+    EXPECT_FALSE(Shown("FacilityShop/Board/Floor/2a"));
     ASSERT_TRUE(Tap("FacilityShop/Board/Floor/1d"));
     ASSERT_TRUE(Shown("FacilityShop/Board/Upgrade"));
     EXPECT_EQ(TextOf("FacilityShop/Board/Upgrade/Num"), GameState::English() ? "2nd floor" : "2층");
