@@ -9,6 +9,7 @@
 #include "services/ServiceComponents.h"
 #include "town/TownComponents.h"
 #include "ui/UiComponents.h"
+#include "villa/VillaComponents.h"
 
 namespace app {
 
@@ -19,6 +20,7 @@ void GameRegistry::RegisterAll() {
     game::RegisterTownComponents();
     services::RegisterComponents();
     cafe::RegisterComponents();
+    villa::RegisterComponents();
     // Small widgets the engine's demo and test scenes use.
     engine::ComponentRegistry::Register<SampleDraggable>("SampleDraggable");
     engine::ComponentRegistry::Register<SampleDropTarget>("SampleDropTarget");
