@@ -50,6 +50,7 @@ void VillaMng::Start() {
     if (engine::World* world = engine::World::Current())
         if (auto* input = world->FindFirst<game::InputController>(true)) {
             ui::Ref<VillaMng> self(this);
+            input->back = back;
             input->action = [self] {
                 if (VillaMng* mng = self.Get()) mng->Close();
             };
