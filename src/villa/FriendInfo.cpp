@@ -57,8 +57,8 @@ void FriendInfo::Configure(const engine::ComponentData& data) {
     storyText = ui::IdField(data, "storyText", "Quest/StoryText");
     btnStory = ui::IdField(data, "btnStory", "Quest/BtnStory");
     questParent = ui::IdField(data, "questParent", "Quest/PagesQuest");
-    tuto = ui::IdField(data, "tuto", "Tuto");
-    starUp = ui::IdField(data, "starUp", "StarUp");
+    tuto = ui::IdField(data, "tuto", "../ProfileTuto");
+    starUp = ui::IdField(data, "starUp", "../StarUp");
     static constexpr const char* textKeys[6] = {"friendshipText", "happinessText", "curiosityText",
                                                 "courageText", "considerText", "confidenceText"};
     static constexpr const char* sliderKeys[6] = {"friendship", "happinessS", "curiosityS", "courageS", "considerS", "confidenceS"};

@@ -37,8 +37,8 @@ public:
     engine::ObjectId storyText;   // "storyText": the chapter's title, "Quest/StoryText"
     engine::ObjectId btnStory;    // "btnStory": "Quest/BtnStory"
     engine::ObjectId questParent; // "questParent": the quest pages' holder, "Quest/PagesQuest"
-    engine::ObjectId tuto;        // "tuto": the profile's first help, "Tuto"
-    engine::ObjectId starUp;      // "starUp": the level-up notice, "StarUp"
+    engine::ObjectId tuto;        // "tuto": the profile's first help, "../ProfileTuto"
+    engine::ObjectId starUp;      // "starUp": the level-up notice, "../StarUp"
     // Friendship, happiness, curiosity, courage, consideration, confidence: each value's text and slider
     // ("Values/FriendshipText" and "Values/Friendship", ... "Values/ConfidenceText", "Values/ConfidenceS").
     std::array<engine::ObjectId, 6> valueTexts;

@@ -173,7 +173,7 @@ TEST_F(FriendInfoTest, TheLastChapterCountsTowardTheNextStarLevel) {
         ASSERT_TRUE(Tap("Villa/FriendInfo/Quest/BtnStory"));
         EXPECT_EQ(Star().done, row.doneBefore + 1);
         EXPECT_EQ(Star().Level(), row.levelUp ? game::StarType::Star1 : game::StarType::Star0);
-        EXPECT_EQ(Shown("Villa/FriendInfo/StarUp"), row.levelUp);
+        EXPECT_EQ(Shown("Villa/StarUp"), row.levelUp);
         EXPECT_EQ(TextAt("Villa/StarShow/Info/Progress"), row.progress);
         EXPECT_EQ(world->FindPath("Villa/StarShow")->GetComponent<engine::Image>()->Sprite(),
                   row.levelUp ? "img/star/1" : "img/star/0");
@@ -183,8 +183,8 @@ TEST_F(FriendInfoTest, TheLastChapterCountsTowardTheNextStarLevel) {
         if (row.levelUp) {
             ASSERT_TRUE(Tap("Villa/Story/BtnClose"));
             Run(1);
-            ASSERT_TRUE(Tap("Villa/FriendInfo/StarUp"));
-            EXPECT_FALSE(Shown("Villa/FriendInfo/StarUp"));
+            ASSERT_TRUE(Tap("Villa/StarUp"));
+            EXPECT_FALSE(Shown("Villa/StarUp"));
         }
         ASSERT_TRUE(Tap("Villa/Story/BtnClose") || !Shown(kStory));
         ASSERT_TRUE(Tap("Villa/FriendInfo/BtnClose"));

@@ -10,6 +10,7 @@
 #include "core/StarMng.h"
 #include "core/StoreMng.h"
 #include "engine/GameObject.h"
+#include "engine/Text.h"
 #include "engine/Image.h"
 #include "ui/FriendUI.h"
 #include "villa/FriendInfo.h"
@@ -50,10 +51,10 @@ TEST_F(MyFriendsBoardTest, FriendsNotMetShowDarkFacesWithTheirItemsOutOfTen) {
         EXPECT_EQ(cell->Object().GetComponent<engine::Image>()->Sprite(),
                   std::string(row.met ? "img/friend/face/" : "img/friend/darkface/") + std::string(game::Name(row.type)));
         if (!row.met) {
-            EXPECT_EQ(TextAt(cell->Object().Path() + "/count"), row.count);
+            EXPECT_EQ(cell->Object().Find("count")->GetComponent<engine::Text>()->GetText(), row.count);
         }
         // A touch opens a met friend's profile; a dark face does nothing.
-        ASSERT_TRUE(Tap(cell->Object().Path()));
+        ASSERT_TRUE(Tap(cell->ObjectPtr()));
         EXPECT_EQ(Shown(kProfile), row.met);
         EXPECT_EQ(Shown("Villa/ItemBoard"), row.met);
         if (row.met) {

@@ -14,6 +14,7 @@
 #include "core/ItemMng.h"
 #include "core/SaveLoadMng.h"
 #include "engine/GameObject.h"
+#include "engine/Text.h"
 #include "ui/ItemUI.h"
 #include "villa/FriendInfo.h"
 #include "villa/VillaSceneTest.h"
@@ -106,7 +107,7 @@ TEST_F(MyItemBoardTest, AStatusItemAddsItsValuesHeldAt100AndItsCellCountsDown) {
     for (const auto& ref : Items()->items)
         if (ui::ItemUI* cell = ref.Get(); cell && cell->info.meta->type == item) {
             counted = true;
-            EXPECT_EQ(TextAt(cell->Object().Path() + "/count"), "1");
+            EXPECT_EQ(cell->Object().Find("count")->GetComponent<engine::Text>()->GetText(), "1");
         }
     EXPECT_TRUE(counted);
     // Written: the roster file reads back with the new values.

@@ -114,8 +114,9 @@ void VillaSceneTest::Run(double seconds) {
     for (int i = 0; i < frames; ++i) world->Step(kStep);
 }
 
-bool VillaSceneTest::Tap(const std::string& path) {
-    engine::GameObject* o = world->FindPath(path);
+bool VillaSceneTest::Tap(const std::string& path) { return Tap(world->FindPath(path)); }
+
+bool VillaSceneTest::Tap(engine::GameObject* o) {
     if (!o || !o->ActiveInHierarchy()) return false;
     const engine::Vec2 at = o->WorldRect().Center();
     if (!world->TouchReaches(*o, at)) return false;
@@ -127,10 +128,7 @@ bool VillaSceneTest::Tap(const std::string& path) {
 
 bool VillaSceneTest::OpenProfile(game::FriendType type) {
     for (engine::GameObject* page : world->FindPath("Villa/FriendsBoard")->Descendants())
-        if (page->Name() == std::string(game::Name(type)) && page->ActiveInHierarchy()) {
-            const std::string path = page->Path();
-            return Tap(path) && Shown(kProfile);
-        }
+        if (page->Name() == std::string(game::Name(type)) && page->ActiveInHierarchy()) return Tap(page) && Shown(kProfile);
     return false;
 }
 
@@ -138,7 +136,7 @@ bool VillaSceneTest::TapItem(game::ItemType item) {
     engine::GameObject* board = world->FindPath("Villa/ItemBoard");
     for (int guard = 0; board && guard < 40; ++guard) {
         for (engine::GameObject* o : board->Descendants())
-            if (o->Name() == std::string(game::Name(item)) && o->ActiveInHierarchy()) return Tap(o->Path());
+            if (o->Name() == std::string(game::Name(item)) && o->ActiveInHierarchy()) return Tap(o);
         if (!Tap("Villa/ItemBoard/Next")) return false;
     }
     return false;

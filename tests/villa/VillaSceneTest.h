@@ -42,6 +42,7 @@ protected:
     // Presses and releases the centre of the object at `path`, as a finger does, and runs a frame;
     // false when it is hidden or something else is in front of it.
     bool Tap(const std::string& path);
+    bool Tap(engine::GameObject* o);
     // Taps a met friend's face on the open page of the friend list: its profile and item board open.
     bool OpenProfile(game::FriendType type);
     // Taps the item's cell on the item board, which opens its popup.

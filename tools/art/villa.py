@@ -143,15 +143,18 @@ def quest_card():
 
 
 def font_icon(bigger):
+    """A letter A with a plus or a minus beside it."""
     def f(cx, cy, s):
-        k = 1.0 if bigger else 0.7
-        out = [path(rounded_poly([(cx - s * 0.9 * k, cy + s * 0.8), (cx - s * 0.2 * k, cy - s * 0.9 * k),
-                                  (cx + s * 0.1 * k, cy - s * 0.9 * k), (cx + s * 0.6 * k, cy + s * 0.8)], s * 0.1), P.SNOW, INK, 4)]
-        x = cx + s * 0.75
-        out.append(line(x - s * 0.3, cy - s * 0.5, x + s * 0.3, cy - s * 0.5, P.SNOW, s * 0.22))
+        k = 1.0 if bigger else 0.72
+        ax, top, foot, half = cx - s * 0.25, cy - s * 0.85 * k, cy + s * 0.75, s * 0.62 * k
+        legs = "M%s L%s L%s M%s L%s" % (S.pt(ax - half, foot), S.pt(ax, top), S.pt(ax + half, foot),
+                                        S.pt(ax - half * 0.55, cy + s * 0.2), S.pt(ax + half * 0.55, cy + s * 0.2))
+        x, y = cx + s * 0.75, cy - s * 0.45
+        sign = "M%s L%s" % (S.pt(x - s * 0.3, y), S.pt(x + s * 0.3, y))
         if bigger:
-            out.append(line(x, cy - s * 0.8, x, cy - s * 0.2, P.SNOW, s * 0.22))
-        return "".join(out)
+            sign += " M%s L%s" % (S.pt(x, y - s * 0.3), S.pt(x, y + s * 0.3))
+        return "".join([path(legs, "none", INK, s * 0.42), path(legs, "none", P.SNOW, s * 0.24),
+                        path(sign, "none", INK, s * 0.34), path(sign, "none", P.SNOW, s * 0.18)])
     return f
 
 
@@ -162,7 +165,7 @@ def story_paper():
     sv.add(rect(8, 18, w - 16, h - 24, 52, P.SHADOW, op=0.18))
     sv.add(rect(8, 8, w - 16, h - 24, 52, P.PAPER, INK, 6))
     sv.add(rect(30, 30, w - 60, h - 68, 38, "none", mix(P.PAPER, INK, 0.12), 3))
-    sv.add(path("M%d,0 h56 v110 l-28,-22 l-28,22 Z" % (w - 150), P.BERRY, INK, 5))
+    sv.add(path("M%d,0 h56 v64 l-28,-18 l-28,18 Z" % (w - 150), P.BERRY, INK, 5))
     return sv
 
 
