@@ -219,6 +219,7 @@ void FriendInfo::Close() {
     if (!isOpen) return;
     SetShown(btnStory, true);
     SetShown(starUp, false);
+    SetShown(tuto, false);
     if (engine::GameObject* buttons = storyBtns.Get()) {
         for (int i = 0; i < 4; ++i)
             if (engine::GameObject* b = buttons->Find(std::to_string(i))) b->SetActive(false);

@@ -8,6 +8,8 @@
 
 #include "base/Singleton.h"
 #include "core/InventoryMng.h"
+#include "core/SaveLoadMng.h"
+#include "core/SettingMng.h"
 #include "core/StarMng.h"
 #include "core/StoreMng.h"
 #include "engine/GameObject.h"
@@ -190,6 +192,28 @@ TEST_F(FriendInfoTest, TheLastChapterCountsTowardTheNextStarLevel) {
         ASSERT_TRUE(Tap("Villa/FriendInfo/BtnClose"));
         EXPECT_FALSE(Shown(kProfile));
     }
+}
+
+TEST_F(FriendInfoTest, TheFirstProfileOpenedShowsItsHelpOnceAndClosingPutsItAway) {
+    Singleton<game::SettingMng>::Instance().Value().villaTuto = false;
+    LoadVilla();
+    ASSERT_TRUE(OpenProfile(FriendType::Rabbit));
+    EXPECT_TRUE(Shown("Villa/ProfileTuto"));
+    const auto saved = game::SaveLoadMng::LoadSetting();
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->VillaTuto());
+    EXPECT_FALSE(Tap("Villa/FriendInfo/BtnClose")) << "the help is in front of the profile";
+    // Closed by the back key with the help still up, the profile takes it along.
+    world->SetBackHeld(true);
+    Run(kStep);
+    world->SetBackHeld(false);
+    ASSERT_TRUE(Tap("Map/MapPanel/BtnClose"));
+    EXPECT_FALSE(Shown(kProfile));
+    EXPECT_FALSE(Shown("Villa/ProfileTuto"));
+    ASSERT_TRUE(Tap("Villa/BtnMap")) << "nothing of the profile is left over the villa";
+    LoadVilla();
+    ASSERT_TRUE(OpenProfile(FriendType::Dog));
+    EXPECT_FALSE(Shown("Villa/ProfileTuto"));
 }
 
 }  // namespace
