@@ -3,6 +3,7 @@
 #include "app/BootBot.h"
 #include "app/CafeBot.h"
 #include "app/ShopsBot.h"
+#include "app/VillaBot.h"
 
 namespace app {
 namespace {
@@ -16,6 +17,7 @@ constexpr BotEntry kBots[] = {
     {"boot", "boot", "a first start: touches the boot screen, checks the cafe and the save files", &Make<BootBot>},
     {"cafe", "cafe_scene", "serves customers, buys materials, taps bonuses", &Make<CafeBot>},
     {"shops", "boot", "buys cafes, floors, furniture and employees, opens boxes and takes video gifts, day after day", &Make<ShopsBot>},
+    {"villa", "villa_scene", "opens profiles, gives items, unlocks and reads chapters at every font size", &Make<VillaBot>},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "services/ServiceComponents.h"
 #include "town/TownComponents.h"
 #include "ui/UiComponents.h"
+#include "villa/VillaComponents.h"
 
 namespace app {
 
@@ -21,6 +22,7 @@ void GameRegistry::RegisterAll() {
     services::RegisterComponents();
     cafe::RegisterComponents();
     parttime::RegisterComponents();
+    villa::RegisterComponents();
     // Small widgets the engine's demo and test scenes use.
     engine::ComponentRegistry::Register<SampleDraggable>("SampleDraggable");
     engine::ComponentRegistry::Register<SampleDropTarget>("SampleDropTarget");

@@ -27,8 +27,9 @@ import cafe  # noqa: E402
 import ui  # noqa: E402
 import screens  # noqa: E402
 import parttime  # noqa: E402
+import villa  # noqa: E402
 
-MODULES = [friends, food, cafe, ui, screens, parttime]
+MODULES = [friends, food, cafe, ui, screens, parttime, villa]
 FORBIDDEN = re.compile(r"<(text|filter|mask|clipPath|pattern|use|symbol|style|image|foreignObject)\b")
 
 
