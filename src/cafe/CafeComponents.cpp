@@ -4,6 +4,7 @@
 #include "cafe/BasketBoard.h"
 #include "cafe/CafeGO.h"
 #include "cafe/CafeMng.h"
+#include "cafe/CafeTutorial.h"
 #include "cafe/ChangeBarista.h"
 #include "cafe/CloseCafe.h"
 #include "cafe/Customer.h"
@@ -15,6 +16,7 @@
 #include "cafe/MyMatsBoard.h"
 #include "cafe/OrderBoard.h"
 #include "cafe/Seat.h"
+#include "cafe/TutorialSpot.h"
 #include "engine/ComponentRegistry.h"
 
 namespace cafe {
@@ -56,6 +58,8 @@ void RegisterComponents() {
         .Method("RefeshWithBerry", &MatShopBoard::RefeshWithBerry)
         .Method("ShowAd", &MatShopBoard::ShowAd)
         .Method("Off", &MatShopBoard::Off);
+    ComponentRegistry::Register<CafeTutorial>("CafeTutorial").Method("ToCafe", &CafeTutorial::ToCafe).Method("ToMap", &CafeTutorial::ToMap);
+    ComponentRegistry::Register<TutorialSpot>("TutorialSpot");
     ComponentRegistry::Register<MatBuy>("MatBuy")
         .Method("UpCnt", &MatBuy::UpCnt)
         .Method("DownCnt", &MatBuy::DownCnt)

@@ -26,8 +26,9 @@ import food  # noqa: E402
 import cafe  # noqa: E402
 import ui  # noqa: E402
 import screens  # noqa: E402
+import lake  # noqa: E402
 
-MODULES = [friends, food, cafe, ui, screens]
+MODULES = [friends, food, cafe, ui, screens, lake]
 FORBIDDEN = re.compile(r"<(text|filter|mask|clipPath|pattern|use|symbol|style|image|foreignObject)\b")
 
 
