@@ -35,7 +35,9 @@ void Show(engine::ObjectId id, bool shown) {
 
 void SetLabel(engine::ObjectId panel, const std::string& text) {
     engine::GameObject* o = panel.Get();
-    engine::GameObject* label = o ? o->Find("Text") : nullptr;
+    // The panel's number sits on its card.
+    engine::GameObject* label = o ? o->Find("Card/Text") : nullptr;
+    if (!label && o) label = o->Find("Text");
     if (auto* t = label ? label->GetComponent<engine::Text>() : nullptr) t->SetText(text);
 }
 

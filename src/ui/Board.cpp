@@ -22,7 +22,11 @@ void Board::Load(const std::vector<engine::GameObject*>& array, const std::strin
         const engine::Vec2 size = cell->Size();
         const float w = size.x, h = size.y;
         rowHeight = std::max(rowHeight, h);
-        if (w + 2 * xOffset > pageSize.x || h + 2 * yOffset > pageSize.y) continue;
+        if (w + 2 * xOffset > pageSize.x || h + 2 * yOffset > pageSize.y) {
+            // No page can hold it: it goes, rather than staying behind on no page.
+            engine::World::Get().Destroy(cell);
+            continue;
+        }
         if (x + w > pageSize.x) {
             x = xOffset;
             y = y + rowHeight + yOffset;

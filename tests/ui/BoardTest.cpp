@@ -147,7 +147,9 @@ TEST_F(BoardTest, CellsFlowRowByRowOntoAsManyPagesAsTheyNeed) {
             const GameObject* cell = cells[static_cast<size_t>(s.cell)];
             EXPECT_EQ(PageOf(cell), s.page) << "cell " << s.cell;
             if (s.page < 0) {
+                // A cell left out is destroyed with the frame, not left behind as a stray root.
                 EXPECT_EQ(cell->Parent(), nullptr) << "cell " << s.cell;
+                EXPECT_TRUE(cell->IsDestroying()) << "cell " << s.cell;
                 continue;
             }
             EXPECT_FLOAT_EQ(cell->AnchoredPos().x, s.x) << "cell " << s.cell;
