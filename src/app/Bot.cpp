@@ -2,6 +2,8 @@
 
 #include "app/BootBot.h"
 #include "app/CafeBot.h"
+#include "app/FindBot.h"
+#include "app/FirstHourBot.h"
 
 namespace app {
 namespace {
@@ -14,6 +16,8 @@ std::unique_ptr<Bot> Make(engine::World& world, ScriptDriver& frames, double ste
 constexpr BotEntry kBots[] = {
     {"boot", "boot", "a first start: touches the boot screen, checks the cafe and the save files", &Make<BootBot>},
     {"cafe", "cafe_scene", "serves customers, buys materials, taps bonuses", &Make<CafeBot>},
+    {"find", "find_scene", "plays rope games, spends friend items, gives up, lets the waits pass", &Make<FindBot>},
+    {"first-hour", "boot", "a new player's first hour: the tutorials, the lake, the meeting talks", &Make<FirstHourBot>},
 };
 
 }  // namespace

@@ -6,7 +6,7 @@ import svg as S
 from svg import ellipse, circle, path, rect, line, g
 import palette as P
 from friends import mix
-from screens import cloud, tuft, GRASS, GRASS_DARK, SAND, WATER, WATER_LIGHT
+from screens import tuft, GRASS, GRASS_DARK, SAND, WATER, WATER_LIGHT
 import ui
 
 INK = P.INK
@@ -22,38 +22,38 @@ def _wobble(cx, cy, rx, ry, k=14, phase=0.4):
 
 
 def lake_background():
-    """The find screen: sky, far hills, a lake with a pier; the rope hangs into the water in the middle."""
+    """The find screen, looking out over the lake from its near bank: the far shore at the top, open
+    water in the middle, the pier the player pulls from at the bottom."""
     w, h = 1080, 1920
     sv = S.Svg(w, h)
     sv.add(rect(0, 0, w, h, 0, mix(P.SKY, P.SNOW, 0.6)))
-    sv.add(circle(880, 240, 90, P.BUTTER, INK, 6), circle(850, 210, 22, P.SNOW, op=0.5))
-    sv.add(cloud(230, 220, 260), cloud(640, 340, 200))
-    sv.add(path("M0,760 Q180,560 380,700 Q560,560 760,690 Q930,590 1080,700 L1080,900 L0,900 Z",
-                mix(P.MATCHA, P.SNOW, 0.2), INK, 6))
-    sv.add(rect(0, 820, w, h - 820, 0, GRASS))
-    sv.add(line(0, 820, w, 820, INK, 6))
-    sv.add(path(_wobble(540, 1260, 560, 330), SAND, INK, 6))
-    sv.add(path(_wobble(540, 1240, 500, 290, phase=1.1), WATER, INK, 6))
+    sv.add(path("M0,150 Q200,40 420,120 Q640,20 860,110 Q980,60 1080,100 L1080,260 L0,260 Z", mix(P.MATCHA, P.SNOW, 0.2), INK, 6))
+    sv.add(rect(0, 200, w, 90, 0, GRASS), line(0, 200, w, 200, INK, 6))
+    for x, y, r in ((110, 170, 60), (300, 150, 46), (780, 160, 56), (990, 175, 48)):
+        sv.add(circle(x, y, r, P.MATCHA, INK, 5), rect(x - 9, y + r - 14, 18, 40, 8, P.WOOD, INK, 4))
+    # the water, from the far shore down to the near bank
+    sv.add(path("M0,280 Q270,250 540,275 Q810,300 1080,270 L1080,1560 Q810,1600 540,1575 Q270,1550 0,1585 Z", SAND, INK, 6))
+    sv.add(path("M0,310 Q270,285 540,305 Q810,330 1080,300 L1080,1500 Q810,1545 540,1520 Q270,1495 0,1530 Z", WATER, INK, 6))
     sv.add(path(" ".join("M%s q%s,-14 %s,0 q%s,14 %s,0" % (S.pt(x - ww / 2, y), S.n(ww / 4), S.n(ww / 2), S.n(ww / 4), S.n(ww / 2))
-                         for x, y, ww in ((260, 1120, 110), (780, 1150, 130), (340, 1360, 90), (720, 1380, 100),
-                                          (540, 1470, 80))), "none", WATER_LIGHT, 6))
-    # ripples where the rope meets the water
-    sv.add(ellipse(540, 1230, 120, 30, "none", WATER_LIGHT, 6), ellipse(540, 1230, 200, 50, "none", WATER_LIGHT, 4))
-    # lily pads
-    for x, y, r in ((200, 1260, 40), (880, 1300, 34), (300, 1450, 28)):
+                         for x, y, ww in ((200, 420, 120), (820, 470, 140), (330, 700, 100), (760, 820, 110), (180, 1000, 90),
+                                          (900, 1120, 100), (420, 1300, 120))), "none", WATER_LIGHT, 6))
+    for x, y, r in ((150, 620, 44), (930, 720, 38), (250, 1240, 34), (860, 1380, 30)):
         sv.add(path("M%s A%s %s 0 1 1 %s L%s Z" % (S.pt(x + r, y), S.n(r), S.n(r), S.pt(x + r * 0.7, y - r * 0.7), S.pt(x, y)),
                     P.MATCHA, INK, 4))
-    sv.add(circle(210, 1250, 10, P.PINK, INK, 3))
-    # the pier the player stands on
-    sv.add(rect(380, 1500, 320, 420, 24, P.WOOD_LIGHT, INK, 6))
-    for y in range(1560, 1920, 70):
+    sv.add(circle(160, 610, 11, P.PINK, INK, 3))
+    # ripples where the rope meets the water
+    sv.add(ellipse(540, 1420, 130, 30, "none", WATER_LIGHT, 6), ellipse(540, 1420, 210, 52, "none", WATER_LIGHT, 4))
+    # the near bank and the pier
+    sv.add(rect(0, 1590, w, h - 1590, 0, GRASS))
+    sv.add(path("M0,1585 Q270,1550 540,1575 Q810,1600 1080,1560", "none", INK, 6))
+    sv.add(rect(380, 1440, 320, 480, 24, P.WOOD_LIGHT, INK, 6))
+    for y in range(1500, 1920, 70):
         sv.add(line(392, y, 688, y, mix(P.WOOD_LIGHT, INK, 0.3), 4))
-    sv.add(rect(360, 1490, 40, 120, 14, P.WOOD, INK, 5), rect(680, 1490, 40, 120, 14, P.WOOD, INK, 5))
-    # reeds and tufts on the banks
-    reeds = ((70, 1180), (96, 1196), (990, 1150), (1012, 1170), (140, 1560), (940, 1580))
+    sv.add(rect(360, 1430, 40, 120, 14, P.WOOD, INK, 5), rect(680, 1430, 40, 120, 14, P.WOOD, INK, 5))
+    reeds = ((70, 1520), (96, 1536), (990, 1500), (1012, 1516), (40, 330), (1040, 320))
     sv.add(path(" ".join("M%s l3,-80" % S.pt(x, y) for x, y in reeds), "none", P.LEAF, 6))
     sv.add(path(" ".join(_oval(x + 3, y - 82, 9, 20) for x, y in reeds), P.COCOA, INK, 4))
-    for x, y in ((120, 900), (420, 930), (860, 910), (200, 1700), (880, 1760), (120, 1860)):
+    for x, y in ((200, 1700), (880, 1760), (120, 1860), (940, 1650)):
         sv.add(tuft(x, y, 1.4, GRASS_DARK))
     sv.add(ellipse(540, 1900, 320, 30, P.SHADOW, op=0.12))
     return sv
