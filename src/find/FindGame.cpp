@@ -48,7 +48,8 @@ void FindGame::StartFind(std::optional<game::FriendType> who) {
             if (4 < tuto->ChildCount()) tuto->Child(4)->SetActive(true);
         }
     Object().SetActive(true);
-    if (engine::GameObject* giveUp = Object().Find("BtnGiveUp")) giveUp->SetActive(true);
+    // The give-up button comes back with each game; the tutorial's free games cannot be given up.
+    if (engine::GameObject* giveUp = Object().Find("BtnGiveUp")) giveUp->SetActive(!isTutorial);
     if (!who) {
         auto picked = Singleton<game::FriendMng>::Instance().RandomPick();
         if (!picked) {

@@ -9,6 +9,7 @@
 #include "core/StarMng.h"
 #include "core/StoreMng.h"
 #include "core/TimeMng.h"
+#include "core/TraceMng.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -46,6 +47,7 @@ TEST_F(FindSceneTest, AGameWaitsTwoHoursFromTheStartOfTheLastAndSaysHowManyMinut
         SCOPED_TRACE(row.name);
         Time().lastFindTime = engine::Clock::Now() - row.ago;
         LoadFind();
+        EXPECT_TRUE(Singleton<game::TraceMng>::Instance().Value().LakeF());  // "lake", outside the tutorial
         EXPECT_EQ(Shown("Find/RopeBuy"), row.ready);
         EXPECT_EQ(Shown("Find/TimeLimit"), !row.ready);
         if (!row.ready) {

@@ -14,6 +14,7 @@
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "find/FindGame.h"
 #include "find/FindSceneTest.h"
 #include "find/GetCharConver.h"
@@ -210,6 +211,7 @@ TEST_F(FindGameTest, TheTutorialsTwoPassesAreFreeMeetDogAndRabbitAgainAndStillSt
     ASSERT_TRUE(Tap(kCells + "Dog"));
     ASSERT_TRUE(Tap("Find/Items/BtnUse"));
     EXPECT_EQ(Time().lastFindTime, engine::Clock::Now());  // the free game starts the wait all the same
+    EXPECT_FALSE(Shown("Find/FindGame/BtnGiveUp"));
     ASSERT_TRUE(Tap("Find/Tutorial/4"));
     ASSERT_EQ(PullOut(), 25);
     Run(1.5);
@@ -245,11 +247,15 @@ TEST_F(FindGameTest, TheTutorialsTwoPassesAreFreeMeetDogAndRabbitAgainAndStillSt
     }
     EXPECT_TRUE(Shown("Find/Tutorial/8"));
     EXPECT_EQ(Inventory().Berry(), 0);
+    engine::LogCapture log;
     ASSERT_TRUE(Tap("Find/Conver/Conver/4/BtnYes"));
     EXPECT_FALSE(Shown("Find/Tutorial/8"));
-    Run(2.1);
-    // The villa is asked for by name (this test's world has no villa scene to load).
-    EXPECT_FALSE(Shown("Find/Conver/Conver/5"));
+    EXPECT_TRUE(Shown("Find/Conver/Conver/5"));
+    Run(1.8);
+    EXPECT_EQ(world->SceneName(), "find_scene");
+    Run(0.3);
+    // Two seconds after the yes the villa is asked for by its name (loaded, once the game has it).
+    EXPECT_TRUE(world->SceneName() == "villa_scene" || log.Contains("scene/villa_scene")) << world->SceneName();
 }
 
 }  // namespace
