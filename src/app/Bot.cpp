@@ -4,6 +4,8 @@
 #include "app/CafeBot.h"
 #include "app/ShopsBot.h"
 #include "app/VillaBot.h"
+#include "app/FindBot.h"
+#include "app/FirstHourBot.h"
 
 namespace app {
 namespace {
@@ -18,6 +20,8 @@ constexpr BotEntry kBots[] = {
     {"cafe", "cafe_scene", "serves customers, buys materials, taps bonuses", &Make<CafeBot>},
     {"shops", "boot", "buys cafes, floors, furniture and employees, opens boxes and takes video gifts, day after day", &Make<ShopsBot>},
     {"villa", "villa_scene", "opens profiles, gives items, unlocks and reads chapters at every font size", &Make<VillaBot>},
+    {"find", "find_scene", "plays rope games, spends friend items, gives up, lets the waits pass", &Make<FindBot>},
+    {"first-hour", "boot", "a new player's first hour: the tutorials, the lake, the meeting talks", &Make<FirstHourBot>},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "cafe/CafeComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "parttime/ParttimeComponents.h"
+#include "find/FindComponents.h"
 #include "services/ServiceComponents.h"
 #include "town/TownComponents.h"
 #include "ui/UiComponents.h"
@@ -23,6 +24,7 @@ void GameRegistry::RegisterAll() {
     cafe::RegisterComponents();
     parttime::RegisterComponents();
     villa::RegisterComponents();
+    find::RegisterComponents();
     // Small widgets the engine's demo and test scenes use.
     engine::ComponentRegistry::Register<SampleDraggable>("SampleDraggable");
     engine::ComponentRegistry::Register<SampleDropTarget>("SampleDropTarget");

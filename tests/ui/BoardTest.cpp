@@ -149,6 +149,7 @@ TEST_F(BoardTest, CellsFlowRowByRowOntoAsManyPagesAsTheyNeed) {
             const GameObject* cell = cells[static_cast<size_t>(s.cell)];
             EXPECT_EQ(PageOf(cell), s.page) << "cell " << s.cell;
             if (s.page < 0) {
+                // A cell left out is destroyed with the frame, not left behind as a stray root.
                 EXPECT_EQ(cell->Parent(), nullptr) << "cell " << s.cell;
                 EXPECT_TRUE(cell->IsDestroying()) << "cell " << s.cell << " would stay a stray root of the scene";
                 continue;
