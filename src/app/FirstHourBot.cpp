@@ -1,7 +1,9 @@
 #include "app/FirstHourBot.h"
 
 #include <ostream>
+#include <sstream>
 
+#include "app/CafeBot.h"
 #include "base/Singleton.h"
 #include "core/InventoryMng.h"
 #include "core/MyFrdMng.h"
@@ -25,7 +27,8 @@ constexpr double kTalkGuard = 0.6;
 
 }  // namespace
 
-FirstHourBot::FirstHourBot(engine::World& w, ScriptDriver& f, double s, uint64_t) : touch(w, f, s) {}
+FirstHourBot::FirstHourBot(engine::World& w, ScriptDriver& f, double s, uint64_t seed)
+    : touch(w, f, s), frames(f), step(s), seed(seed) {}
 
 bool FirstHourBot::Expect(bool holds, const std::string& what) {
     if (!holds) failures.push_back(what);
@@ -138,15 +141,41 @@ bool FirstHourBot::FindPass(const std::string& hint, bool lastPass) {
 }
 
 bool FirstHourBot::VillaLeg() {
-    // ---- The villa leg: the villa tutorial, back to the cafe, the first customer served. ----
     touch.WaitFor(3, [&] { return touch.World().SceneName() == "villa_scene"; });
-    if (!Expect(touch.World().SceneName() == "villa_scene",
-                "villa leg: the yes did not open \"villa_scene\"; this build has no villa scene, so the villa tutorial, "
-                "the way back to the cafe and the first customer are not played"))
+    if (!Expect(touch.World().SceneName() == "villa_scene", "villa leg: the yes did not open the villa")) return false;
+    // The villa's tutorial: two steps touched anywhere on it, the step that waits for its map button, the last one.
+    for (int step = 0; step <= 3; ++step) {
+        const std::string path = "Villa/Tutorial/" + std::to_string(step);
+        const std::string name = "villa tutorial: step " + std::to_string(step);
+        if (!Expect(touch.WaitFor(3, [&] { return touch.Shown(path); }), name + " is not shown")) return false;
+        touch.Wait(kPageGuard);
+        if (!Expect(touch.Tap(step == 2 ? path + "/BtnMap" : std::string("Villa/Tutorial")), name + " cannot be touched")) return false;
+    }
+    touch.Wait(touch.Step() * 2);
+    if (!Expect(!touch.Shown("Villa/Tutorial"), "villa tutorial: the last step did not end it")) return false;
+    if (!Expect(!Singleton<game::SettingMng>::Instance().Value().IsTutorial(), "villa tutorial: the first-play tutorial is not over"))
         return false;
-    if (!Expect(touch.At("Villa") != nullptr, "villa leg: the villa scene has no \"Villa\" object to play")) return false;
-    // The villa's own steps are played here once the villa screens are part of the game.
-    return Expect(false, "villa leg: not written yet (the villa tutorial, the way back to the cafe, the first customer)");
+    done.push_back("villa tutorial");
+    // Back to the cafe through the map, as a player goes.
+    if (!Expect(touch.Tap("Villa/BtnMap"), "villa: its map button cannot be touched")) return false;
+    if (!Expect(touch.WaitFor(2, [&] { return touch.Shown("Map/MapPanel"); }), "villa: the map did not open")) return false;
+    if (!Expect(touch.Tap("Map/MapPanel/Places/Cafe"), "map: the cafe cannot be touched")) return false;
+    if (!Expect(touch.WaitFor(5, [&] { return touch.World().SceneName() == "cafe_scene"; }), "map: the cafe did not open"))
+        return false;
+    // The cafe's first help card: a touch puts it away once it has been up for its second.
+    touch.Wait(1.1);
+    if (!Expect(touch.Shown("Cafe/CafemainTuto"), "cafe: its first help was not shown")) return false;
+    if (!Expect(touch.Tap("Cafe/CafemainTuto") && !touch.Shown("Cafe/CafemainTuto"), "cafe: its first help does not go at a touch"))
+        return false;
+    done.push_back("back in the cafe");
+    // The friends just met come in: the cafe's own bot serves them as a player does.
+    CafeBot cafe(touch.World(), frames, step, seed);
+    std::ostringstream log;
+    const int result = cafe.Play(3, log, log);
+    if (!Expect(result == 0 && cafe.Served() > 0, "cafe: no customer was served in three minutes back in the cafe:\n" + log.str()))
+        return false;
+    done.push_back("first customer served (" + std::to_string(cafe.Served()) + " in three minutes)");
+    return true;
 }
 
 }  // namespace app

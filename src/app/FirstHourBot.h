@@ -1,10 +1,8 @@
 #pragma once
 // A new player's first hour, from an empty data folder, only through taps on what the screen shows:
 // the boot screen, the cafe tutorial's pages over the map and the cafe, the map's lake, the find
-// tutorial's two free passes with both meeting talks, and the yes that leads to the villa.
-//
-// The villa leg (the villa tutorial, back to the cafe, the first customer served) is its own step:
-// it looks for the villa's objects and fails, saying so, when this build has no villa scene.
+// tutorial's two free passes with both meeting talks, the yes that leads to the villa, the villa's
+// tutorial, the way back to the cafe through the map, and the first customer served there.
 
 #include <cstdint>
 #include <iosfwd>
@@ -32,6 +30,9 @@ private:
     bool Expect(bool holds, const std::string& what);
 
     BotTouch touch;
+    ScriptDriver& frames;
+    double step;
+    uint64_t seed;
     std::vector<std::string> failures;
     std::vector<std::string> done;
 };
