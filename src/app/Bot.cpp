@@ -2,6 +2,10 @@
 
 #include "app/BootBot.h"
 #include "app/CafeBot.h"
+#include "app/ShopsBot.h"
+#include "app/VillaBot.h"
+#include "app/FindBot.h"
+#include "app/FirstHourBot.h"
 #include "app/TreeBot.h"
 
 namespace app {
@@ -15,6 +19,10 @@ std::unique_ptr<Bot> Make(engine::World& world, ScriptDriver& frames, double ste
 constexpr BotEntry kBots[] = {
     {"boot", "boot", "a first start: touches the boot screen, checks the cafe and the save files", &Make<BootBot>},
     {"cafe", "cafe_scene", "serves customers, buys materials, taps bonuses", &Make<CafeBot>},
+    {"shops", "boot", "buys cafes, floors, furniture and employees, opens boxes and takes video gifts, day after day", &Make<ShopsBot>},
+    {"villa", "villa_scene", "opens profiles, gives items, unlocks and reads chapters at every font size", &Make<VillaBot>},
+    {"find", "find_scene", "plays rope games, spends friend items, gives up, lets the waits pass", &Make<FindBot>},
+    {"first-hour", "boot", "a new player's first hour: the tutorials, the lake, the meeting talks", &Make<FirstHourBot>},
     {"tree", "tree_scene", "invites friends, sets the table, serves in time (--skill), talks, taps berries", &Make<TreeBot>},
 };
 

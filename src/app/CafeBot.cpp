@@ -10,6 +10,7 @@
 #include "app/CafeBotCodec.h"
 #include "app/ScriptDriver.h"
 #include "base/Singleton.h"
+#include "ui/TouchGone.h"
 #include "cafe/CafeMng.h"
 #include "cafe/Customer.h"
 #include "cafe/GameState.h"
@@ -95,6 +96,8 @@ CafeBot::CafeBot(engine::World& w, ScriptDriver& f, double s, uint64_t seed)
 }
 
 CafeBot::~CafeBot() = default;
+
+int CafeBot::Served() const { return state->served; }
 
 void CafeBot::Fail(const std::string& what) {
     if (state->failures.size() < 20) state->failures.push_back("t=" + std::to_string(static_cast<int>(state->time)) + "s: " + what);
@@ -335,10 +338,10 @@ bool CafeBot::DismissPanels() {
         Tap(panel->Find("BtnOk"));
         return true;
     }
-    // A notice goes at a touch once its guard second is over.
-    if (GameObject* notice = world.FindPath("Cafe/Hud/FloorNotice"); notice && notice->ActiveInHierarchy()) {
+    // A notice or a first help card goes at a touch once its guard second is over.
+    for (ui::TouchGone* card : world.FindAll<ui::TouchGone>()) {
         Wait(1);
-        return Tap(notice);
+        return Tap(&card->Object());
     }
     return false;
 }
@@ -375,6 +378,7 @@ int CafeBot::Play(double minutes, std::ostream& out, std::ostream& err) {
     state->lastBerry = Singleton<game::InventoryMng>::Instance().Value().Berry();
     const double end = minutes * 60;
     const size_t savesBefore = codec ? codec->Saves() : 0;
+    const game::SaveLoadMng::WriteCount writesBefore = game::SaveLoadMng::Writes();
     while (state->time < end) {
         Act();
         Wait(0.3);
@@ -382,6 +386,7 @@ int CafeBot::Play(double minutes, std::ostream& out, std::ostream& err) {
     Check();
     CheckSaves();
     const size_t saves = codec ? codec->Saves() - savesBefore : 0;
+    const game::SaveLoadMng::WriteCount writes = game::SaveLoadMng::Writes();
     out << "cafe bot: " << minutes << " minutes\n"
         << "  customers served: " << state->served << "\n"
         << "  customers upset: " << state->upset << "\n"
@@ -390,7 +395,8 @@ int CafeBot::Play(double minutes, std::ostream& out, std::ostream& err) {
         << "  material purchases: " << state->purchases << "\n"
         << "  berries earned: " << state->earned << ", spent: " << state->spent
         << ", wallet: " << Singleton<game::InventoryMng>::Instance().Value().Berry() << "\n"
-        << "  saves written: " << saves << "\n";
+        << "  records saved: " << saves << ", files written: " << writes.files - writesBefore.files << " ("
+        << writes.bytes - writesBefore.bytes << " bytes)\n";
     if (state->failures.empty()) {
         out << "  every check held\n";
         return 0;

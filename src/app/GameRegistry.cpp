@@ -6,10 +6,13 @@
 #include "boot/BootComponents.h"
 #include "cafe/CafeComponents.h"
 #include "engine/ComponentRegistry.h"
+#include "parttime/ParttimeComponents.h"
+#include "find/FindComponents.h"
 #include "services/ServiceComponents.h"
 #include "town/TownComponents.h"
 #include "tree/TreeComponents.h"
 #include "ui/UiComponents.h"
+#include "villa/VillaComponents.h"
 
 namespace app {
 
@@ -20,6 +23,9 @@ void GameRegistry::RegisterAll() {
     game::RegisterTownComponents();
     services::RegisterComponents();
     cafe::RegisterComponents();
+    parttime::RegisterComponents();
+    villa::RegisterComponents();
+    find::RegisterComponents();
     tree::RegisterComponents();
     // Small widgets the engine's demo and test scenes use.
     engine::ComponentRegistry::Register<SampleDraggable>("SampleDraggable");

@@ -26,9 +26,12 @@ import food  # noqa: E402
 import cafe  # noqa: E402
 import ui  # noqa: E402
 import screens  # noqa: E402
+import parttime  # noqa: E402
+import villa  # noqa: E402
+import lake  # noqa: E402
 import tree  # noqa: E402
 
-MODULES = [friends, food, cafe, ui, screens, tree]
+MODULES = [friends, food, cafe, ui, screens, parttime, villa, lake, tree]
 FORBIDDEN = re.compile(r"<(text|filter|mask|clipPath|pattern|use|symbol|style|image|foreignObject)\b")
 
 

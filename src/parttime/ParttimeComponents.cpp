@@ -1,0 +1,15 @@
+#include "parttime/ParttimeComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "parttime/DoneBoard.h"
+#include "parttime/GameDone.h"
+
+namespace parttime {
+
+void RegisterComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<DoneBoard>("DoneBoard").Method("Close", &DoneBoard::Close);
+    ComponentRegistry::Register<GameDone>("GameDone");
+}
+
+}  // namespace parttime
