@@ -91,21 +91,22 @@ def berry():
 
 
 def bubble(tail):
-    """A speech bubble (520 x 300); its text box is 460 x 210 from (30, 25)."""
-    sv = S.Svg(520, 300)
-    tx = {"left": 150, "right": 370, "reply": 260}[tail]
-    body = rounded_poly([(8, 8), (512, 8), (512, 250), (tx + 34, 250), (tx, 292), (tx - 34, 250), (8, 250)], 40)
+    """A speech bubble (620 x 290); its text box is 560 x 200 from (30, 22)."""
+    sv = S.Svg(620, 290)
+    tx = {"left": 170, "right": 450, "reply": 310}[tail]
+    body = rounded_poly([(8, 8), (612, 8), (612, 240), (tx + 34, 240), (tx, 282), (tx - 34, 240), (8, 240)], 40)
     sv.add(path(body, P.PAPER, INK, 5))
-    sv.add(rect(40, 18, 300, 14, 7, P.SNOW, op=0.5))
+    sv.add(rect(40, 16, 340, 12, 6, P.SNOW, op=0.5))
     if tail == "reply":
-        sv.add(S.heart(486, 38, 12, P.PINK, INK, 3))
+        sv.add(S.heart(590, 34, 11, P.PINK, INK, 3))
     return sv
 
 
 def answer():
-    sv = S.Svg(960, 140)
-    sv.add(rect(6, 14, 948, 120, 50, mix(P.MINT, INK, 0.3), INK, 5))
-    sv.add(rect(6, 6, 948, 120, 50, P.MINT, INK, 5))
+    """An answer button (960 x 180); its text box is 880 x 150 from (40, 10)."""
+    sv = S.Svg(960, 180)
+    sv.add(rect(6, 14, 948, 160, 56, mix(P.MINT, INK, 0.3), INK, 5))
+    sv.add(rect(6, 6, 948, 160, 56, P.MINT, INK, 5))
     sv.add(rect(40, 14, 880, 26, 13, P.SNOW, op=0.3))
     return sv
 
