@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
+
+#include <unistd.h>
 
 #include "base/Singleton.h"
 #include "core/InventoryMng.h"
@@ -11,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "tree/TreeSceneTest.h"
 #include "tree/TreeTalk.h"
 
@@ -20,6 +24,7 @@ namespace {
 using game::FriendType;
 using game::MenuType;
 using game::Singleton;
+namespace fs = std::filesystem;
 
 class TreeBubbleTest : public TreeSceneTest {
 protected:
@@ -116,11 +121,13 @@ TEST_F(TreeBubbleTest, HappinessIsHeldAtAHundred) {
 }
 
 TEST_F(TreeBubbleTest, AFriendWithNoTalkEndsTheVisitWithoutAReward) {
+    // The shipped assets but for the talks: every friend is without one.
+    const fs::path root = fs::temp_directory_path() / ("tree-assets-" + std::to_string(::getpid()));
+    fs::create_directories(root / "tree/Korean");
+    for (const auto& e : fs::directory_iterator(BERRY_ASSETS_DIR))
+        if (e.path().filename() != "tree") fs::create_directory_symlink(e.path(), root / e.path().filename());
+    engine::Resources::SetRoot(root);
     engine::LogCapture log;
-    // Lesser has read three stories; whoever writes its talks, a file without chapter 2 option N is
-    // as good as none. Its talks may ship by now: then the test has nothing to show.
-    if (!TreeTalk::Load(FriendType::Lesser, game::Language::Korean).empty()) GTEST_SKIP() << "Lesser's talks are written";
-    log.Clear();
     TalkWith(FriendType::Rabbit, FriendType::Lesser, 1);
     int lines = 0;
     for (const std::string& l : log.Lines()) lines += l.find("tree talk: no talk file tree/Korean/Lesser.json") != std::string::npos;
@@ -130,6 +137,10 @@ TEST_F(TreeBubbleTest, AFriendWithNoTalkEndsTheVisitWithoutAReward) {
     EXPECT_FALSE(Shown(std::string(kBoard) + "BtnPause"));
     EXPECT_EQ(Frd(FriendType::Lesser)->status.happiness, 85);
     EXPECT_EQ(TreeDone(FriendType::Lesser), 0);
+    EXPECT_FALSE(Shown(std::string(kBoard) + "Bubble/Happy/1"));
+    world.reset();
+    engine::Resources::SetRoot(BERRY_ASSETS_DIR);
+    fs::remove_all(root);
 }
 
 TEST_F(TreeBubbleTest, BerriesDropEveryFiveSecondsPayOneToThreeAndGoAfterFive) {
