@@ -1,0 +1,33 @@
+#include "parttime/ParttimeComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "parttime/DeliveryBoard.h"
+#include "parttime/DeliveryMng.h"
+#include "parttime/DragRl.h"
+#include "parttime/SandwichBoard.h"
+#include "parttime/SandwichMng.h"
+#include "parttime/StackIng.h"
+
+namespace parttime {
+
+void RegisterComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<SandwichMng>("SandwichMng");
+    ComponentRegistry::Register<SandwichBoard>("SandwichBoard")
+        .Method("Pause", &SandwichBoard::Pause)
+        .Method("Play", &SandwichBoard::Play)
+        .Method("ToParttime", &SandwichBoard::ToParttime)
+        .Method("FirstTuto", &SandwichBoard::FirstTuto)
+        .Method("SecondTuto", &SandwichBoard::SecondTuto);
+    ComponentRegistry::Register<StackIng>("StackIng");
+    ComponentRegistry::Register<DragRl>("DragRl");
+    ComponentRegistry::Register<DeliveryMng>("DeliveryMng");
+    ComponentRegistry::Register<DeliveryBoard>("DeliveryBoard")
+        .Method("ClickTruck", &DeliveryBoard::ClickTruck)
+        .Method("Pause", &DeliveryBoard::Pause)
+        .Method("Play", &DeliveryBoard::Play)
+        .Method("Tuto", &DeliveryBoard::Tuto)
+        .Method("ToParttime", &DeliveryBoard::ToParttime);
+}
+
+}  // namespace parttime
