@@ -2,6 +2,8 @@
 
 #include "app/BootBot.h"
 #include "app/CafeBot.h"
+#include "app/DeliveryBot.h"
+#include "app/SandwichBot.h"
 
 namespace app {
 namespace {
@@ -14,6 +16,8 @@ std::unique_ptr<Bot> Make(engine::World& world, ScriptDriver& frames, double ste
 constexpr BotEntry kBots[] = {
     {"boot", "boot", "a first start: touches the boot screen, checks the cafe and the save files", &Make<BootBot>},
     {"cafe", "cafe_scene", "serves customers, buys materials, taps bonuses", &Make<CafeBot>},
+    {"sandwich", "sandwich_scene", "plays sandwich games: slides the paper under the recipe's next ingredient", &Make<SandwichBot>},
+    {"delivery", "delivery_scene", "plays delivery games: taps the truck of the lowest parcel", &Make<DeliveryBot>},
 };
 
 }  // namespace
