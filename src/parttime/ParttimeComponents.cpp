@@ -3,7 +3,9 @@
 #include "engine/ComponentRegistry.h"
 #include "parttime/DeliveryBoard.h"
 #include "parttime/DeliveryMng.h"
+#include "parttime/DoneBoard.h"
 #include "parttime/DragRl.h"
+#include "parttime/GameDone.h"
 #include "parttime/SandwichBoard.h"
 #include "parttime/SandwichMng.h"
 #include "parttime/StackIng.h"
@@ -12,6 +14,8 @@ namespace parttime {
 
 void RegisterComponents() {
     using engine::ComponentRegistry;
+    ComponentRegistry::Register<DoneBoard>("DoneBoard").Method("Close", &DoneBoard::Close);
+    ComponentRegistry::Register<GameDone>("GameDone");
     ComponentRegistry::Register<SandwichMng>("SandwichMng");
     ComponentRegistry::Register<SandwichBoard>("SandwichBoard")
         .Method("Pause", &SandwichBoard::Pause)

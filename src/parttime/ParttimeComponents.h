@@ -1,5 +1,5 @@
 #pragma once
-// Makes the part-time screens' component types usable in scene data.
+// Registers the components of the part-time screens that scene data can name.
 
 namespace parttime {
 

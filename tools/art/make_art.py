@@ -26,10 +26,11 @@ import food  # noqa: E402
 import cafe  # noqa: E402
 import ui  # noqa: E402
 import screens  # noqa: E402
+import parttime  # noqa: E402
 import sandwich  # noqa: E402
 import delivery  # noqa: E402
 
-MODULES = [friends, food, cafe, ui, screens]
+MODULES = [friends, food, cafe, ui, screens, parttime]
 MODULES += [sandwich, delivery]
 FORBIDDEN = re.compile(r"<(text|filter|mask|clipPath|pattern|use|symbol|style|image|foreignObject)\b")
 
