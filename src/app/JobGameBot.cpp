@@ -12,6 +12,7 @@
 #include "core/SettingMng.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "parttime/DoneBoard.h"
 
 namespace app {
 
@@ -59,6 +60,12 @@ void JobGameBot::Frames(double seconds) {
     } while (time < until);
 }
 
+int JobGameBot::ItemCount() {
+    int n = 0;
+    Singleton<game::InventoryMng>::Instance().Value().ForEach([&n](game::ItemType, const game::ItemInfo& i) { n += i.cnt; });
+    return n;
+}
+
 void JobGameBot::PauseAndResume() {
     // The back key pauses; the panel's continue button goes on.
     LetGo();
@@ -94,7 +101,12 @@ void JobGameBot::PlayOne(int index, std::ostream& out) {
     Frames(step);
     const double pauseAt = 8 + 20 * Chance();
     bool paused = false;
-    int berryBefore = Singleton<game::InventoryMng>::Instance().Value().Berry();
+    const game::Inventory& wallet = Singleton<game::InventoryMng>::Instance().Value();
+    const int berryBefore = wallet.Berry();
+    const int itemsBefore = ItemCount();
+    // The result board adds the friend's bonus for the job's value.
+    int bonus = 0;
+    if (auto frd = jobs.Frd(job)) bonus = parttime::DoneBoard::AddedCost(frd->Status().*game::FactsOf(job).needed);
     while (!Result()) {
         if (time > Limit()) {
             Fail("game " + std::to_string(index + 1) + " has not ended after " + std::to_string(static_cast<int>(Limit())) + " s");
@@ -117,7 +129,15 @@ void JobGameBot::PlayOne(int index, std::ostream& out) {
     (r.success ? won : lost) += 1;
     levelsReached.push_back(Level());
     Frames(1);
-    const int berryAfter = Singleton<game::InventoryMng>::Instance().Value().Berry();
+    const int berryAfter = wallet.Berry();
+    if (berryAfter != berryBefore + r.berry + bonus)
+        Fail("game " + std::to_string(index + 1) + " paid " + std::to_string(berryAfter - berryBefore) + " berries, not " +
+             std::to_string(r.berry) + " and the bonus " + std::to_string(bonus));
+    if (ItemCount() != itemsBefore + r.itemCnt)
+        Fail("game " + std::to_string(index + 1) + " gave " + std::to_string(ItemCount() - itemsBefore) + " items, not " + std::to_string(r.itemCnt));
+    if (jobs.Frd(job)) Fail("the job still holds its friend after the result board paid");
+    GameObject* panel = Find(std::string(game::FactsOf(job).panelChild) + "/GameDone");
+    if (!panel || !panel->ActiveInHierarchy()) Fail("no end panel after game " + std::to_string(index + 1));
     out << "  game " << index + 1 << ": " << (r.success ? "won" : "lost at level " + std::to_string(Level() + 1)) << ", " << r.itemCnt << " items, " << r.berry << " berries (wallet " << berryBefore << " -> " << berryAfter << ")\n";
 }
 

@@ -74,6 +74,8 @@ protected:
 private:
     void PlayOne(int index, std::ostream& out);
     void PauseAndResume();
+    // Items in the wallet, all kinds together.
+    static int ItemCount();
 
     std::vector<std::string> failures;
     int won = 0, lost = 0;

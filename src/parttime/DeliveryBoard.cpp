@@ -238,7 +238,7 @@ void DeliveryBoard::End(const JobGameResult& r) {
     if (result) return;
     result = r;
     Object().SetActive(false);
-    JobGameEnd::Show(gameDone, r);
+    JobGameEnd::Show(gameDone, r, "택배가 끝까지 내려가 버렸어요!", "A parcel reached the end of the belt!");
 }
 
 void DeliveryBoard::Pause() {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "base/Singleton.h"
+#include "content/InterfaceTexts.h"
 #include "core/ParttimeDataMng.h"
 #include "core/SettingMng.h"
 #include "engine/BoxCollider.h"
@@ -317,7 +318,8 @@ void SandwichBoard::End(const JobGameResult& r) {
     if (result) return;
     result = r;
     Object().SetActive(false);
-    JobGameEnd::Show(gameDone, r);
+    const game::InterfaceText* timeOut = game::InterfaceTexts::Find("TimeOut");
+    JobGameEnd::Show(gameDone, r, timeOut ? timeOut->korean : "", timeOut ? timeOut->english : "");
 }
 
 void SandwichBoard::Pause() {
