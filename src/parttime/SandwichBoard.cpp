@@ -60,6 +60,11 @@ int SandwichBoard::DropNumber(const std::string& name) {
     return *end == '\0' ? static_cast<int>(n) : -1;
 }
 
+std::string SandwichBoard::Recipe() const {
+    if (level < 0 || level >= static_cast<int>(kMenu.size()) || order < 0 || order >= kOrders) return "";
+    return kMenu[static_cast<size_t>(level)][static_cast<size_t>(order)];
+}
+
 JobGameResult SandwichBoard::FailResult(int level) {
     static constexpr int kItems[] = {0, 1, 1, 2};
     const int l = level < 0 ? 0 : level > 3 ? 3 : level;
@@ -159,7 +164,6 @@ void SandwichBoard::InitValue() {
 
 void SandwichBoard::GetOrder() {
     order = engine::Random::Range(0, kOrders);
-    recipe = kMenu[static_cast<size_t>(level)][static_cast<size_t>(order)];
     GameObject* holder = orderG.Get();
     if (!holder) return;
     GameObject* card = engine::World::Get().CreateObject("Menu" + std::to_string(level) + "-" + std::to_string(order), holder);
@@ -201,6 +205,7 @@ engine::Routine SandwichBoard::DropThings() {
 
 void SandwichBoard::DropOne() {
     GameObject* parent = ingredient.Get();
+    const std::string recipe = Recipe();
     if (!parent || recipe.empty()) return;
     const int place = engine::Random::Range(0, level + 5);
     const char digit = recipe[static_cast<size_t>(place) % recipe.size()];
@@ -255,6 +260,7 @@ void SandwichBoard::StackIng(GameObject& go, GameObject& col) {
     col.SetLocalPosition(engine::Vec2{0, y});
     go.SetTag("Untagged");
     prevIng = col.Name();
+    const std::string recipe = Recipe();
     if (recipe.empty()) return;
     if (static_cast<size_t>(stackN) >= recipe.size() || col.Name()[0] != recipe[static_cast<size_t>(stackN)]) {
         stackN = 0;

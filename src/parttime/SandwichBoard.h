@@ -62,8 +62,8 @@ public:
     // What the game ended with, once it has.
     std::optional<JobGameResult> result;
 
-    // The recipe being made.
-    const std::string& Recipe() const { return recipe; }
+    // The recipe being made: that of `order` at `level`.
+    std::string Recipe() const;
     // The drop number in an ingredient's name; -1 for a name without one.
     static int DropNumber(const std::string& name);
     // Pay of a game lost at `level` (0 to 3): items and berries.
@@ -102,7 +102,6 @@ private:
     game::InputController* Input() const;
     engine::GameObject* Bg() const;
 
-    std::string recipe;
     engine::RoutineHandle dropThings;
     engine::RoutineHandle countDown;
 };

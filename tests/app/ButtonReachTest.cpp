@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "app/ShippedGameTest.h"
+#include "base/Singleton.h"
 #include "cafe/GameState.h"
+#include "core/SettingMng.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -25,6 +27,11 @@ protected:
     void SetUp() override {
         ShippedGameTest::SetUp();
         cafe::GameState::SkipCafeHelp();
+        // A job game's first-visit help covers the game until it is closed; its own button is
+        // pressed with it shown, like every panel's.
+        auto& setting = game::Singleton<game::SettingMng>::Instance().Value();
+        setting.SandTutoDone();
+        setting.DeliTutoDone();
     }
 };
 
