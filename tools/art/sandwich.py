@@ -50,7 +50,7 @@ def layer(d, cx, top, w, lw=4):
     elif d in (7, 8, 9):
         crust = {7: CRUST, 8: WHEAT, 9: mix(CRUST, P.HONEY, 0.3)}[d]
         crumb = {7: CRUMB, 8: WHEAT_CRUMB, 9: CRUMB}[d]
-        dome = "M%s,%s L%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
+        dome = "M%s,%s L%s,%s Q%s,%s %s,%s Q%s,%s %s,%s" % (
             S.n(x0), S.n(b), S.n(x0), S.n(top + h * 0.45), S.n(x0), S.n(top), S.n(cx), S.n(top),
             S.n(x1), S.n(top), S.n(x1), S.n(top + h * 0.45)) + " L%s,%s" % (S.n(x1), S.n(b))
         out.append(path(dome + " Z", crust, INK, lw))
