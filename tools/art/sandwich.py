@@ -224,6 +224,15 @@ def clock():
     return sv
 
 
+def note():
+    """The slip under the success banner that says the sandwich is served (820 x 200)."""
+    sv = S.Svg(820, 200)
+    sv.add(rect(10, 20, 800, 172, 40, P.SHADOW, op=0.16))
+    sv.add(rect(10, 10, 800, 172, 40, P.PAPER, INK, 5))
+    sv.add(rect(26, 26, 768, 140, 28, "none", mix(P.MINT, P.SNOW, 0.3), 4))
+    return sv
+
+
 def pause_button():
     sv = S.Svg(120, 130)
     sv.add(rect(6, 14, 108, 110, 50, mix(P.HONEY, INK, 0.35), INK, 5))
@@ -241,6 +250,7 @@ def build():
             yield "img/parttime/sandwich/order/%d%d" % (lv, o), order_card(recipe)
     yield "img/parttime/sandwich/paper", paper()
     yield "img/parttime/sandwich/tray", tray()
+    yield "img/parttime/sandwich/note", note()
     yield "img/parttime/sandwich/shop", shop()
     yield "img/parttime/banner", banner()
     yield "img/parttime/clock", clock()
