@@ -12,6 +12,7 @@ foreach(game sandwich delivery)
   set_tests_properties(${game}_bot_10 PROPERTIES TIMEOUT 300)
 endforeach()
 set(JOB_GAME ${CMAKE_CURRENT_SOURCE_DIR}/parttime/job_game_run.sh $<TARGET_FILE:berrycafe> $<TARGET_FILE:cafe-save>)
+add_test(NAME sandwich_won COMMAND ${JOB_GAME} ${JOB_RUN}/sandwich_won ko sandwich_scene ${JOB_DATA}/sandwich_won.txt --berry 240 sandwich)
 add_test(NAME sandwich_lost COMMAND ${JOB_GAME} ${JOB_RUN}/sandwich_lost ko sandwich_scene ${JOB_DATA}/sandwich_lost.txt --berry 215 sandwich)
 add_test(NAME sandwich_pause COMMAND ${JOB_GAME} ${JOB_RUN}/sandwich_pause en sandwich_scene ${JOB_DATA}/sandwich_pause.txt)
 add_test(NAME sandwich_help_ko COMMAND ${JOB_GAME} ${JOB_RUN}/sandwich_help_ko ko sandwich_scene ${JOB_DATA}/sandwich_help.txt --help-unseen)
@@ -21,5 +22,5 @@ add_test(NAME delivery_lost COMMAND ${JOB_GAME} ${JOB_RUN}/delivery_lost en deli
 add_test(NAME delivery_pause COMMAND ${JOB_GAME} ${JOB_RUN}/delivery_pause ko delivery_scene ${JOB_DATA}/delivery_pause.txt)
 add_test(NAME delivery_help_ko COMMAND ${JOB_GAME} ${JOB_RUN}/delivery_help_ko ko delivery_scene ${JOB_DATA}/delivery_help.txt --help-unseen)
 add_test(NAME delivery_help_en COMMAND ${JOB_GAME} ${JOB_RUN}/delivery_help_en en delivery_scene ${JOB_DATA}/delivery_help.txt --help-unseen)
-set_tests_properties(sandwich_lost sandwich_pause sandwich_help_ko sandwich_help_en delivery_won delivery_lost delivery_pause
+set_tests_properties(sandwich_won sandwich_lost sandwich_pause sandwich_help_ko sandwich_help_en delivery_won delivery_lost delivery_pause
                      delivery_help_ko delivery_help_en PROPERTIES TIMEOUT 300)
