@@ -213,6 +213,8 @@ void SalonBoard::ChangeOrder(char next) {
         StopRoutine(moveMeRoutine);
         moveMeRoutine = StartRoutine(MoveMe());
         ShowInfo("dryer");
+        // Back from the wash, the customer wears the colour the mirror showed.
+        if (cuInfo && SalonOrder::LetterOf(color)) SetSprite(cu, friendAtlas.Get(SalonPictures::Dyed(cuInfo->type, SalonOrder::LetterOf(color))));
     }
     SetSprite(order, stuffs.Get(std::string("S") + job));
 }
