@@ -22,6 +22,7 @@
 #include "engine/World.h"
 #include "services/Config.h"
 #include "services/ServiceProviders.h"
+#include "engine/sdl/RasterCache.h"
 #include "engine/sdl/SdlHeadlessBackend.h"
 #include "engine/sdl/SdlWindowBackend.h"
 
@@ -122,6 +123,8 @@ int Game::Run(const AppOptions& options) {
     }
     engine::AtomicFile::RemoveStale(engine::DataFolder::Path());  // what a killed run left half written
 
+    // Pictures rasterised once are kept between runs ($XDG_CACHE_HOME/berrycafe/raster).
+    engine::sdl::RasterCache::SetFolder(engine::sdl::RasterCache::DefaultFolder());
     std::unique_ptr<engine::Backend> backend;
     try {
         if (options.headless) backend = std::make_unique<engine::sdl::SdlHeadlessBackend>();

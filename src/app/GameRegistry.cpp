@@ -6,7 +6,7 @@
 #include "boot/BootComponents.h"
 #include "cafe/CafeComponents.h"
 #include "engine/ComponentRegistry.h"
-#include "parttime/SalonComponents.h"
+#include "parttime/ParttimeComponents.h"
 #include "services/ServiceComponents.h"
 #include "town/TownComponents.h"
 #include "ui/UiComponents.h"
@@ -20,7 +20,7 @@ void GameRegistry::RegisterAll() {
     game::RegisterTownComponents();
     services::RegisterComponents();
     cafe::RegisterComponents();
-    parttime::RegisterSalonComponents();
+    parttime::RegisterComponents();
     // Small widgets the engine's demo and test scenes use.
     engine::ComponentRegistry::Register<SampleDraggable>("SampleDraggable");
     engine::ComponentRegistry::Register<SampleDropTarget>("SampleDropTarget");

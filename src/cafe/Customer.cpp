@@ -194,13 +194,14 @@ engine::Routine Customer::Stay() {
     while (curFloor != table[0]) {
         // Up the stairs at the back, into the next floor at its front.
         co_await Walk({0, 813});
-        CuSetParent("0b");
+        CuSetParent("Stairwell");
         co_await Walk(upStairStartPos);
         co_await Walk(upStairDestPos);
         curFloor += 1;
-        CuSetParent("5b");
+        CuSetParent("Stairwell");
         Object().SetLocalPosition(downStairDestPos);
         co_await Walk(downStairStartPos);
+        CuSetParent("5b");
         co_await Walk({0, downStairStartPos.y});
     }
     const Vec2 tablePos = GetTablePos();
@@ -285,9 +286,10 @@ engine::Routine Customer::Leave() {
         CuSetParent("5b");
         co_await Walk({0, downStairStartPos.y});
         co_await Walk(downStairStartPos);
+        CuSetParent("Stairwell");
         co_await Walk(downStairDestPos);
         curFloor -= 1;
-        CuSetParent("5b");
+        CuSetParent("Stairwell");
         Object().SetLocalPosition(upStairDestPos);
         co_await Walk(upStairStartPos);
     }

@@ -36,8 +36,10 @@ public:
     const std::array<int, 5> berryBonus{2, 2, 3, 3, 4};
     const engine::Vec2 startPos{0, 847};
     const engine::Vec2 orderPos{0, -530};
-    const engine::Vec2 upStairStartPos{-191, 813};
-    const engine::Vec2 upStairDestPos{-636, 1073};
+    // The stairs up are drawn at the back on the left: their foot behind the first table, their top
+    // under the berry counter, where the stairwell's edge takes the climbing friend out of sight.
+    const engine::Vec2 upStairStartPos{-410, 400};
+    const engine::Vec2 upStairDestPos{-275, 1100};
     const engine::Vec2 downStairStartPos{140, -547};
     const engine::Vec2 downStairDestPos{658, -841};
     // The cafe it visits, whose queue it orders in (set when it arrives).

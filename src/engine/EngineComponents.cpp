@@ -1,5 +1,6 @@
 #include "engine/BoxCollider.h"
 #include "engine/Button.h"
+#include "engine/ClipRect.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Image.h"
 #include "engine/ScrollArea.h"
@@ -15,6 +16,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<ScrollArea>("ScrollArea");
     ComponentRegistry::Register<Slider>("Slider");
     ComponentRegistry::Register<BoxCollider>("BoxCollider");
+    ComponentRegistry::Register<ClipRect>("ClipRect");
 }
 
 }  // namespace engine

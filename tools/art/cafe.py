@@ -20,7 +20,7 @@ ANCHORS = {
     "tables": [(250, 700), (830, 820), (250, 1000), (830, 1120), (250, 1300)],
     "counter": (540, 1640),
     "stairs0": (120, 330),
-    "stairs1": (960, 330),
+    "stairs1": (120, 330),         # on the left too: the floor buttons stand on the right
 }
 
 
@@ -90,7 +90,7 @@ def floor(cafe, fl):
 
 
 def stairs(cafe, i):
-    """A staircase up to floor i + 1; the second one is the first mirrored, for the other side."""
+    """A staircase up to floor i + 1, at the back on the left of its floor; the emblem tells them apart."""
     c = P.CAFES[cafe]
     sv = S.Svg(300, 520)
     items = [path("M20,510 L20,80 L280,80 L280,510 Z", mix(c["wall2"], INK, 0.1), INK, 5)]
@@ -105,7 +105,7 @@ def stairs(cafe, i):
         items.append(line(x, 440 - k * 78, x, 480 - k * 78 + 30, INK, 5))
     items.append(circle(150, 60, 26, c["accent"], INK, 5))
     items.append(S.heart(150, 62, 12, P.SNOW, INK, 3) if i == 0 else S.star(150, 60, 15, P.SNOW, INK, 3))
-    sv.add(g(items, tx=300, sx=-1) if i == 1 else items)
+    sv.add(items)
     return sv
 
 

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/sdl/RasterCache.h"
 
 #include <algorithm>
 #include <atomic>
@@ -61,6 +62,7 @@ SurfacePtr ImageCache::Decode(const std::filesystem::path& file, int w, int h) {
     // without freeing it), and such a file is not a picture we can draw anyway: only one whose <svg>
     // tag gives a size is handed to it.
     if (!Resources::NativeSizeOfData(read.bytes, ".svg")) return nullptr;
+    if (SurfacePtr kept = RasterCache::Load(read.bytes, w, h)) return kept;
     SurfacePtr surface = RasteriseSvg(read.bytes, w, h);
     // SDL_image keeps the picture's proportions inside the asked size. Drawn at other proportions,
     // rasterise it large enough to cover both sides so neither is stretched up.
@@ -70,6 +72,7 @@ SurfacePtr ImageCache::Decode(const std::filesystem::path& file, int w, int h) {
         const int ch = std::min(kMaxRasterSide, static_cast<int>(std::ceil(surface->h * k)));
         if (SurfacePtr larger = RasteriseSvg(read.bytes, cw, ch)) surface = std::move(larger);
     }
+    if (surface) RasterCache::Store(read.bytes, w, h, *surface);
     return surface;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The sprites' textures for one renderer: SVGs rasterised at each whole-pixel size they are drawn at,
-// PNGs and JPEGs decoded once per file, each made once and reused while it stays in the budget.
+// PNGs and JPEGs decoded once per file, each made once and reused while it stays in the budget. An
+// SVG rasterised by an earlier run comes from the raster cache on disk when that is on.
 
 #include <filesystem>
 #include <optional>

@@ -1,0 +1,132 @@
+#include "parttime/ParttimeTest.h"
+
+#include "base/Singleton.h"
+#include "boot/BootComponents.h"
+#include "cafe/CafeComponents.h"
+#include "cafe/GameState.h"
+#include "core/FriendMng.h"
+#include "core/InventoryMng.h"
+#include "core/MyFrdMng.h"
+#include "core/ParttimeDataMng.h"
+#include "core/SettingMng.h"
+#include "engine/Clock.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+#include "parttime/ParttimeComponents.h"
+#include "services/ServiceComponents.h"
+#include "services/ServiceProviders.h"
+#include "town/TownComponents.h"
+#include "ui/UiComponents.h"
+
+namespace parttime::test {
+
+using game::Singleton;
+
+void ParttimeTest::SetUp() {
+    GameTest::SetUp();
+    engine::Resources::SetRoot(BERRY_ASSETS_DIR);
+    engine::RegisterEngineComponents();
+    ui::RegisterComponents();
+    game::RegisterBootComponents();
+    game::RegisterTownComponents();
+    services::RegisterComponents();
+    cafe::RegisterComponents();
+    parttime::RegisterComponents();
+    services::ServiceProviders::Reset();
+    Boot();
+    cafe::GameState::SkipCafeHelp();
+    Singleton<game::SettingMng>::Instance().Value().SetLanguage(game::Language::Korean);
+    SetRoster({});
+}
+
+void ParttimeTest::TearDown() {
+    world.reset();
+    services::ServiceProviders::Reset();
+    GameTest::TearDown();
+}
+
+void ParttimeTest::SetRoster(const std::vector<game::FriendType>& friends) {
+    auto& roster = Singleton<game::MyFrdMng>::Instance().Value();
+    std::vector<game::FriendType> met;
+    roster.ForEach([&](game::FriendType t, const auto&) { met.push_back(t); });
+    for (game::FriendType t : met) roster.Remove(t);
+    for (game::FriendType t : friends) roster.Add(Singleton<game::FriendMng>::Instance().Get(t));
+    Singleton<game::MyFrdMng>::Instance().Save();
+}
+
+std::shared_ptr<game::Friend> ParttimeTest::Frd(game::FriendType type) {
+    return Singleton<game::MyFrdMng>::Instance().Value().Get(type);
+}
+
+void ParttimeTest::SetValues(game::FriendType type, game::Parttime job, int value, int happiness) {
+    auto frd = Frd(type);
+    ASSERT_TRUE(frd) << game::Name(type) << " is not met";
+    frd->status.*game::FactsOf(job).needed = value;
+    frd->status.happiness = happiness;
+    Singleton<game::MyFrdMng>::Instance().Save();
+}
+
+void ParttimeTest::SendTo(game::Parttime job, game::FriendType type, double minutesAgo) {
+    auto& record = Singleton<game::ParttimeDataMng>::Instance().Value();
+    const engine::DateTime now = engine::Clock::Now();
+    engine::Clock::SetFixed(now - engine::TimeSpan::FromSeconds(minutesAgo * 60));
+    record.ChangeTime(job);
+    engine::Clock::SetFixed(now);
+    record.ChangeFrd(job, type);
+}
+
+void ParttimeTest::SetTickets(int tickets) {
+    auto& inventory = Singleton<game::InventoryMng>::Instance().Value();
+    inventory.UseTicket(inventory.Ticket());
+    inventory.AddTicket(tickets);
+}
+
+void ParttimeTest::LoadScene(const std::string& scene) {
+    world.reset();
+    world = std::make_unique<engine::World>();
+    ASSERT_TRUE(world->LoadSceneNow(scene));
+    world->Step(kStep);
+}
+
+engine::GameObject* ParttimeTest::LoadPrefab(const std::string& path) {
+    world.reset();
+    world = std::make_unique<engine::World>();
+    engine::GameObject* o = world->Instantiate(path, nullptr);
+    world->Step(kStep);
+    return o;
+}
+
+bool ParttimeTest::Tap(const std::string& path) { return Tap(world->FindPath(path)); }
+
+bool ParttimeTest::Tap(engine::GameObject* o) {
+    if (!o || !o->ActiveInHierarchy()) return false;
+    const engine::Vec2 at = o->WorldRect().Center();
+    if (!world->TouchReaches(*o, at)) return false;
+    world->PointerDown(at);
+    world->PointerUp(at);
+    Run(kStep);
+    return true;
+}
+
+bool ParttimeTest::Shown(const std::string& path) const {
+    engine::GameObject* o = world->FindPath(path);
+    return o && o->ActiveInHierarchy();
+}
+
+std::string ParttimeTest::TextAt(const std::string& path) const {
+    engine::GameObject* o = world->FindPath(path);
+    auto* t = o ? o->GetComponentInChildren<engine::Text>(true) : nullptr;
+    return t ? t->GetText() : "<none>";
+}
+
+void ParttimeTest::Run(double seconds, double step) {
+    const int frames = static_cast<int>(seconds / step + 0.5);
+    for (int i = 0; i < frames; ++i) {
+        world->Step(step);
+        engine::Clock::Advance(engine::TimeSpan::FromSeconds(step));
+    }
+}
+
+}  // namespace parttime::test
