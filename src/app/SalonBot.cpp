@@ -40,6 +40,12 @@ constexpr double kPauseSeconds = 2.5;
 const char* const kChair = "SalonGame/Salon";
 const char* const kStation = "SalonGame/Salon2";
 
+int ItemsHeld() {
+    int total = 0;
+    Singleton<game::InventoryMng>::Instance().Value().items.ForEach([&](const game::ItemType&, const game::ItemInfo& item) { total += item.Cnt(); });
+    return total;
+}
+
 std::string LastPart(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -58,6 +64,7 @@ struct SalonBot::State {
     int lastSerial = 0;
     int orderSerial = 0;  // the customer whose order letter is `order`
     char order = 0;       // what they asked for as they sat down
+    int berryBefore = 0, itemsBefore = 0, bonus = 0;
     bool dawdling = false;
     bool endSeen = false;
     bool paused = false;
@@ -245,10 +252,25 @@ void SalonBot::CheckEnd() {
         Fail("the washing station is still shown after the game ended");
     if (chair->gameSuccess != (chair->gameCnt == SalonBoard::kCustomers)) Fail("a win without five customers, or five without a win");
     if (!chair->gameSuccess && chair->failCnt > 0 && chair->timeCnt > 0) Fail("a game lost with lives and time left");
+    // The end panel pays at once: 40 berries and the friend's bonus whatever the result, items by it.
+    GameObject* panel = world.FindPath("SalonGame/GameDone");
+    if (!panel || !panel->ActiveInHierarchy()) Fail("no end panel after the game");
+    const int berries = Singleton<game::InventoryMng>::Instance().Value().Berry() - state->berryBefore;
+    const int items = ItemsHeld() - state->itemsBefore;
+    const int wantItems = chair->gameSuccess ? 3 : SalonOrder::ItemsForLoss(chair->gameCnt);
+    if (berries != SalonBoard::kBerries + state->bonus)
+        Fail("the game paid " + std::to_string(berries) + " berries, not " + std::to_string(SalonBoard::kBerries + state->bonus));
+    if (items != wantItems)
+        Fail("the game paid " + std::to_string(items) + " items after " + std::to_string(chair->gameCnt) + " customers, not " + std::to_string(wantItems));
+    if (Singleton<game::ParttimeDataMng>::Instance().Value().SalonFrd()) Fail("the salon job still holds its friend after the pay");
 }
 
 bool SalonBot::PlayGame() {
     state->gameStart = state->time;
+    state->berryBefore = Singleton<game::InventoryMng>::Instance().Value().Berry();
+    state->itemsBefore = ItemsHeld();
+    const auto worker = Singleton<game::ParttimeDataMng>::Instance().Value().SalonFrd();
+    state->bonus = worker ? game::ParttimeData::ParttimeCost(worker->Status().curiosity) : 0;
     state->endSeen = false;
     state->lastTimeCnt = -1;
     state->lastSerial = 0;

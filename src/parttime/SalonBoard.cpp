@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Singleton.h"
+#include "cafe/GameState.h"
 #include "core/FriendMng.h"
 #include "core/ParttimeDataMng.h"
 #include "core/SettingMng.h"
@@ -15,6 +16,7 @@
 #include "engine/Random.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "parttime/GameDone.h"
 #include "parttime/Salon2Board.h"
 #include "parttime/SalonPictures.h"
 #include "town/InputController.h"
@@ -133,7 +135,7 @@ engine::Routine SalonBoard::ShowTitle() {
 
 engine::Routine SalonBoard::MoveMe() {
     engine::GameObject* worker = me.Get();
-    auto* walk = worker ? worker->GetComponent<ui::Movement>() : nullptr;
+    auto* walk = worker && worker->ActiveInHierarchy() ? worker->GetComponent<ui::Movement>() : nullptr;
     if (!walk) co_return;
     bool toRight = true;
     while (true) {
@@ -417,8 +419,21 @@ void SalonBoard::FailGame() {
 }
 
 void SalonBoard::EndGame(bool success, int itemCnt) {
-    engine::Log::Info("salon_scene: the game ends " + std::string(success ? "won" : "lost") + " after " + std::to_string(gameCnt) +
-                      " customers, paying " + std::to_string(kBerries) + " berries and " + std::to_string(itemCnt) + " items");
+    engine::GameObject* panelObject = gameDone.Get();
+    GameDone* panel = panelObject ? panelObject->GetComponent<GameDone>() : nullptr;
+    if (!panel) {
+        engine::Log::Error("salon_scene: no end panel 'GameDone' to show the result on; nothing is paid");
+        return;
+    }
+    if (!success)
+        if (engine::GameObject* reason = panel->failReason.Get()) {
+            const bool english = cafe::GameState::English();
+            const std::string why = timedOut ? (english ? "The customer got tired of waiting." : "손님이 기다리다 지쳐 버렸어요.")
+                                             : (english ? "Three mistakes used up every heart." : "실수로 하트를 모두 잃었어요.");
+            if (auto* label = reason->GetComponent<engine::Text>()) label->SetText(why);
+            reason->SetActive(true);
+        }
+    panel->Load(game::Parttime::Salon, success, itemCnt, kBerries);
 }
 
 engine::Routine SalonBoard::TimeRoutine() {
@@ -428,7 +443,10 @@ engine::Routine SalonBoard::TimeRoutine() {
         --timeCnt;
     }
     ShowTime();
-    if (!gameSuccess) FailGame();
+    if (!gameSuccess) {
+        timedOut = true;
+        FailGame();
+    }
 }
 
 void SalonBoard::ShowTime() {

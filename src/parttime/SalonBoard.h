@@ -69,6 +69,7 @@ public:
     // A customer is being served: their clock runs whenever the game is not paused.
     bool inPlay = false;
     bool gameOver = false;  // the end panel has been asked for
+    bool timedOut = false;  // the game was lost on the clock
 
     void Configure(const engine::ComponentData& data) override;
 
