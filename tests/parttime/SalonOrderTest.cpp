@@ -38,6 +38,7 @@ const OrderCase kCases[] = {
     {"CutAndDry", 'D', false, Join({kCut, kDry}), 0, true},
     {"TenthScissorTap", 'D', false, Join({kCut, {"cut"}, kDry}), 1, true},
     {"DryerBeforeTheCut", 'D', false, Join({{"dry"}, kCut, kDry}), 1, true},
+    {"DryerDoesNotSkipTheCut", 'D', false, Times("dry", 2), 2, false},
     {"FourthDryerTap", 'D', false, Join({kCut, Times("dry", 4)}), 1, true},
     {"DyeOnACutAndDry", 'D', false, Join({kCut, {"red"}, kDry}), 1, true},
     {"CutAloneIsNotDone", 'D', false, kCut, 0, false},
