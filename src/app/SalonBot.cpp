@@ -327,6 +327,7 @@ bool SalonBot::PlayGame() {
 
 int SalonBot::Play(double minutes, std::ostream& out, std::ostream& err) {
     const double limit = minutes * 60;
+    Wait(step);  // the screen's first frame sets it up before a finger can reach it
     while (state->games < kGames && state->time < limit) {
         if (state->games > 0) {
             SendFriend();

@@ -419,6 +419,10 @@ void SalonBoard::FailGame() {
 }
 
 void SalonBoard::EndGame(bool success, int itemCnt) {
+    // The lives and the clock go with the chair.
+    Show(hit, false);
+    if (engine::GameObject* clock = time.Get())
+        if (engine::GameObject* frame = clock->Parent()) frame->SetActive(false);
     engine::GameObject* panelObject = gameDone.Get();
     GameDone* panel = panelObject ? panelObject->GetComponent<GameDone>() : nullptr;
     if (!panel) {

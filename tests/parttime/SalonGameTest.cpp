@@ -253,5 +253,18 @@ TEST_F(SalonGame, ScissorsWobbleFromSideToSide) {
     EXPECT_FLOAT_EQ(scissors->RotationZ(), -15);
 }
 
+// After the help pages and a customer who went to the wash, the next one's clock runs from 30.
+TEST_F(SalonGame, NextClockRunsAfterAWashedCustomer) {
+    LoadSalon(false);
+    ASSERT_TRUE(Tap("Salon/Tuto1"));
+    ASSERT_TRUE(Tap("Salon/Tuto2"));
+    SkipTitle();
+    Serve('G');
+    Run(1.1);
+    ASSERT_EQ(chair->Serial(), 2);
+    EXPECT_TRUE(chair->inPlay);
+    Run(2.05);
+    EXPECT_EQ(chair->timeCnt, 28);
+}
 }  // namespace
 }  // namespace parttime::test
