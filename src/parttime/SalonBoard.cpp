@@ -148,7 +148,7 @@ engine::Routine SalonBoard::MoveMe() {
 void SalonBoard::SetMe() {
     meInfo = Singleton<game::ParttimeDataMng>::Instance().Value().SalonFrd();
     if (!meInfo) {
-        engine::Log::Error("salon_scene: no friend works at the salon; the chair has no worker");
+        engine::Log::Warning("salon_scene: no friend works at the salon; the chair has no worker");
         Show(me, false);
         return;
     }
@@ -184,7 +184,7 @@ void SalonBoard::SetCu() {
     for (int i = 0; i < star.CharCnt(); ++i)
         if (auto f = catalogue.Get(star.CharAt(i)); f && (!meInfo || f->type != meInfo->type)) guests.push_back(f);
     if (guests.empty()) {
-        engine::Log::Error("salon_scene: the star level has no friend but the one at work; any other friend comes in");
+        engine::Log::Warning("salon_scene: the star level has no friend but the one at work; any other friend comes in");
         for (const auto& f : catalogue.Value())
             if (!meInfo || f->type != meInfo->type) guests.push_back(f);
     }
