@@ -71,6 +71,9 @@ def _hair(r, stage, col, styled=False):
         cap = "M%s Q%s %s Q%s %s Q%s %s Z" % (
             S.pt(-hw * 0.62, -hh * 0.6), S.pt(-hw * 0.66, -hh * 1.22), S.pt(0, -hh * 1.2),
             S.pt(hw * 0.66, -hh * 1.22), S.pt(hw * 0.62, -hh * 0.6), S.pt(0, -hh * 0.78), S.pt(-hw * 0.62, -hh * 0.6))
+        # side tufts below the cap line, so the colour shows under a hat too
+        for s in (-1, 1):
+            out.append(ellipse(s * hw * 0.74, -hh * 0.5, 20, 26, col, o, sw, rot=s * -20))
         out.append(path(cap, col, o, sw))
         out.append(path("M%s q-18,-34 10,-40 q22,-2 14,20" % S.pt(-6, -hh * 1.14), col, o, sw))
         if styled:
