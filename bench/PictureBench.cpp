@@ -3,13 +3,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/CataloguePictures.h"
 #include "engine/Canvas.h"
 #include "engine/Resources.h"
+#include "engine/sdl/RasterCache.h"
 #include "engine/sdl/SdlHeadlessBackend.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -49,6 +53,25 @@ void BM_EmptyFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EmptyFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The same screen opened by a fresh backend on a later start: every picture comes from the raster
+// cache on disk that an earlier start filled.
+void BM_FiftyPicturesFirstFrameWarmDisk(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / ("berry_picture_bench_" + std::to_string(::getpid()));
+    engine::sdl::RasterCache::SetFolder(folder);
+    {
+        engine::sdl::SdlHeadlessBackend warm;
+        DrawScreen(warm.GetCanvas(), 50);
+    }
+    for (auto _ : state) {
+        engine::sdl::SdlHeadlessBackend backend;
+        DrawScreen(backend.GetCanvas(), 50);
+        benchmark::ClobberMemory();
+    }
+    engine::sdl::RasterCache::SetFolder({});
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_FiftyPicturesFirstFrameWarmDisk)->Unit(benchmark::kMillisecond);
 
 // The same screen on every later frame.
 void BM_FiftyPicturesCachedFrame(benchmark::State& state) {

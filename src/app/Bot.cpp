@@ -3,6 +3,7 @@
 #include "app/BootBot.h"
 #include "app/CafeBot.h"
 #include "app/SalonBot.h"
+#include "app/ShopsBot.h"
 
 namespace app {
 namespace {
@@ -15,6 +16,7 @@ std::unique_ptr<Bot> Make(engine::World& world, ScriptDriver& frames, double ste
 constexpr BotEntry kBots[] = {
     {"boot", "boot", "a first start: touches the boot screen, checks the cafe and the save files", &Make<BootBot>},
     {"cafe", "cafe_scene", "serves customers, buys materials, taps bonuses", &Make<CafeBot>},
+    {"shops", "boot", "buys cafes, floors, furniture and employees, opens boxes and takes video gifts, day after day", &Make<ShopsBot>},
     {"salon", "salon_scene", "ten hair salon games: cuts, dyes, washes and dries, now and then a wrong tap or a pause", &Make<SalonBot>},
 };
 

@@ -375,6 +375,7 @@ int CafeBot::Play(double minutes, std::ostream& out, std::ostream& err) {
     state->lastBerry = Singleton<game::InventoryMng>::Instance().Value().Berry();
     const double end = minutes * 60;
     const size_t savesBefore = codec ? codec->Saves() : 0;
+    const game::SaveLoadMng::WriteCount writesBefore = game::SaveLoadMng::Writes();
     while (state->time < end) {
         Act();
         Wait(0.3);
@@ -382,6 +383,7 @@ int CafeBot::Play(double minutes, std::ostream& out, std::ostream& err) {
     Check();
     CheckSaves();
     const size_t saves = codec ? codec->Saves() - savesBefore : 0;
+    const game::SaveLoadMng::WriteCount writes = game::SaveLoadMng::Writes();
     out << "cafe bot: " << minutes << " minutes\n"
         << "  customers served: " << state->served << "\n"
         << "  customers upset: " << state->upset << "\n"
@@ -390,7 +392,8 @@ int CafeBot::Play(double minutes, std::ostream& out, std::ostream& err) {
         << "  material purchases: " << state->purchases << "\n"
         << "  berries earned: " << state->earned << ", spent: " << state->spent
         << ", wallet: " << Singleton<game::InventoryMng>::Instance().Value().Berry() << "\n"
-        << "  saves written: " << saves << "\n";
+        << "  records saved: " << saves << ", files written: " << writes.files - writesBefore.files << " ("
+        << writes.bytes - writesBefore.bytes << " bytes)\n";
     if (state->failures.empty()) {
         out << "  every check held\n";
         return 0;

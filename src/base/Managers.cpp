@@ -11,6 +11,8 @@ std::vector<Managers::Drop>& Enlisted() {
     return drops;
 }
 
+void (*beforeDrop)() = nullptr;
+
 }  // namespace
 
 void Managers::Enlist(Drop drop) {
@@ -18,7 +20,14 @@ void Managers::Enlist(Drop drop) {
     if (std::find(drops.begin(), drops.end(), drop) == drops.end()) drops.push_back(drop);
 }
 
+void Managers::BeforeDrop(void (*hook)()) { beforeDrop = hook; }
+
+void Managers::Settle() {
+    if (beforeDrop) beforeDrop();
+}
+
 void Managers::ResetAll() {
+    Settle();
     // Taken out first: a manager's destructor may reach another manager, which enlists it again.
     std::vector<Drop> drops;
     drops.swap(Enlisted());

@@ -16,6 +16,12 @@ public:
 
     using Drop = void (*)();
 
+    // What must happen before any manager is dropped, with every manager still there (the save files
+    // waiting to be written are written). One hook; a later one replaces it.
+    static void BeforeDrop(void (*hook)());
+    // Runs that hook, if any.
+    static void Settle();
+
 private:
     template <class T>
     friend class Singleton;
@@ -32,7 +38,10 @@ public:
         return *Slot();
     }
     // Drops the instance and all its state for a newly constructed one. The game never calls it; tests do.
-    static void Clear() { Create(); }
+    static void Clear() {
+        if (Slot()) Managers::Settle();
+        Create();
+    }
 
 private:
     static void Create() {

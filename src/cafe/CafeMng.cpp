@@ -126,7 +126,9 @@ void CafeMng::CheckGet() {
     EmployeeGet* panel = employeeGet.Get();
     if (!panel) return;
     const int result = Singleton<game::EmployeeDataMng>::Instance().Value().GetBerry();
-    if (result != 0) panel->Load(result);
+    if (result == 0) return;
+    panel->Load(result);
+    ShowBerry();  // the counter shows the wallet with the earnings in it
 }
 
 void CafeMng::OnClickUpgrade() {

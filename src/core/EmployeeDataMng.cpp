@@ -2,6 +2,7 @@
 
 #include "base/Singleton.h"
 #include "core/SaveLoadMng.h"
+#include "core/SaveQueue.h"
 #include "core/StoreMng.h"
 #include "engine/Clock.h"
 
@@ -18,6 +19,8 @@ void EmployeeDataMng::Load() {
     Save();
 }
 
-void EmployeeDataMng::Save() { SaveLoadMng::SaveEmployeeData(&data); }
+void EmployeeDataMng::Save() {
+    SaveQueue::Mark(SaveLoadMng::employeeSaveDir, [this] { SaveLoadMng::SaveEmployeeData(&data); });
+}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "content/MaterialMng.h"
 #include "core/ItemMng.h"
 #include "core/SaveLoadMng.h"
+#include "core/SaveQueue.h"
 
 namespace game {
 
@@ -24,6 +25,8 @@ void InventoryMng::Load() {
     inventory.Add(200);
 }
 
-void InventoryMng::Save() { SaveLoadMng::SaveInventory(&inventory); }
+void InventoryMng::Save() {
+    SaveQueue::Mark(SaveLoadMng::inventorySaveDir, [this] { SaveLoadMng::SaveInventory(&inventory); });
+}
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "core/MyFrdMng.h"
 
 #include "core/SaveLoadMng.h"
+#include "core/SaveQueue.h"
 
 namespace game {
 
@@ -13,6 +14,8 @@ void MyFrdMng::Load() {
     Save();
 }
 
-void MyFrdMng::Save() { SaveLoadMng::SaveMyFrd(&frds); }
+void MyFrdMng::Save() {
+    SaveQueue::Mark(SaveLoadMng::myfrdSaveDir, [this] { SaveLoadMng::SaveMyFrd(&frds); });
+}
 
 }  // namespace game

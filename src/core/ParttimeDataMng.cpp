@@ -1,6 +1,7 @@
 #include "core/ParttimeDataMng.h"
 
 #include "core/SaveLoadMng.h"
+#include "core/SaveQueue.h"
 
 namespace game {
 
@@ -12,7 +13,9 @@ void ParttimeDataMng::Load() {
     data = ParttimeData{};
 }
 
-void ParttimeDataMng::Save() { SaveLoadMng::SaveParttimeData(&data); }
+void ParttimeDataMng::Save() {
+    SaveQueue::Mark(SaveLoadMng::parttimeSaveDir, [this] { SaveLoadMng::SaveParttimeData(&data); });
+}
 
 engine::TimeSpan ParttimeDataMng::Interval(Parttime job) const {
     switch (job) {

@@ -55,6 +55,18 @@ void WriteFailed(const std::string& path, const std::string& reason, bool tellPl
     if (tellPlayer) NewWriteFailures().push_back({path, reason});
 }
 
+// What each file was last written with in this run, so that a save of the same bytes is not written
+// again; forgotten when the file is read (a file put back or damaged since is written afresh).
+std::map<std::string, std::vector<uint8_t>>& LastWritten() {
+    static std::map<std::string, std::vector<uint8_t>> written;
+    return written;
+}
+
+SaveLoadMng::WriteCount& Written() {
+    static SaveLoadMng::WriteCount count;
+    return count;
+}
+
 std::vector<SaveLoadMng::UnreadableFile>& Unreadables() {
     static std::vector<SaveLoadMng::UnreadableFile> files;
     return files;
@@ -82,6 +94,7 @@ template <class T>
 std::optional<T> LoadRecord(std::string_view saveDir,
                             Decoded<T> (RecordCodec::*decode)(RecordCodec::ByteView) const) {
     const std::string path = SaveLoadMng::PathOf(saveDir);
+    LastWritten().erase(path);
     engine::RegularFile::Result read = engine::RegularFile::Read(path, SaveLoadMng::maxFileSize);
     using Status = engine::RegularFile::Status;
     if (read.status == Status::Missing) return std::nullopt;
@@ -135,6 +148,7 @@ void SaveLoadMng::ForgetUnreadable() {
     Unreadables().clear();
     FailedWrites().clear();
     NewWriteFailures().clear();
+    LastWritten().clear();
 }
 
 void SaveLoadMng::SetCodec(std::shared_ptr<const RecordCodec> codec) { CodecSlot() = std::move(codec); }
@@ -151,11 +165,18 @@ bool SaveLoadMng::Save(std::string_view saveDir, std::span<const uint8_t> bytes)
         WriteFailed(path, "not replacing " + path + ", which could not be read or moved aside", false);  // told at the load
         return false;
     }
+    auto last = LastWritten().find(path);
+    if (last != LastWritten().end() && std::equal(last->second.begin(), last->second.end(), bytes.begin(), bytes.end()))
+        return true;  // the file already holds these bytes
     std::string error;
     if (!engine::AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error)) {
+        LastWritten().erase(path);
         WriteFailed(path, "cannot write " + path + ": " + error);
         return false;
     }
+    LastWritten()[path].assign(bytes.begin(), bytes.end());
+    ++Written().files;
+    Written().bytes += bytes.size();
     if (FailedWrites().erase(path)) engine::Log::Info("wrote " + path + " again");
     return true;
 }
@@ -189,5 +210,7 @@ std::optional<MyFrd> SaveLoadMng::LoadMyFrd() { return LoadRecord<MyFrd>(myfrdSa
 std::optional<TraceInfo> SaveLoadMng::LoadTraceInfo() {
     return LoadRecord<TraceInfo>(traceSaveDir, &RecordCodec::DecodeTraceInfo);
 }
+
+SaveLoadMng::WriteCount SaveLoadMng::Writes() { return Written(); }
 
 }  // namespace game

@@ -80,6 +80,14 @@ public:
     static std::optional<MyFrd> LoadMyFrd();
     static std::optional<TraceInfo> LoadTraceInfo();
 
+    // The files written in this run and their bytes (a save of the bytes a file already holds is not
+    // written, nor counted).
+    struct WriteCount {
+        size_t files = 0;
+        size_t bytes = 0;
+    };
+    static WriteCount Writes();
+
     // Writes bytes to folder + saveDir through a temporary file in the same folder, flushed to the disk and
     // renamed over the old file. On failure the old file stays as it was.
     static bool Save(std::string_view saveDir, std::span<const uint8_t> bytes);

@@ -2,6 +2,7 @@
 
 #include "base/RecordError.h"
 #include "core/SaveLoadMng.h"
+#include "core/SaveQueue.h"
 
 namespace game {
 
@@ -19,6 +20,8 @@ void SettingMng::Load() {
     Save();
 }
 
-void SettingMng::Save() { SaveLoadMng::SaveSetting(setting ? &*setting : nullptr); }
+void SettingMng::Save() {
+    SaveQueue::Mark(SaveLoadMng::settingSaveDir, [this] { SaveLoadMng::SaveSetting(setting ? &*setting : nullptr); });
+}
 
 }  // namespace game

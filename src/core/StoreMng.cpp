@@ -5,6 +5,7 @@
 #include "content/EmployeeMng.h"
 #include "content/FacilityMng.h"
 #include "core/SaveLoadMng.h"
+#include "core/SaveQueue.h"
 #include "core/StarMng.h"
 
 namespace game {
@@ -29,6 +30,8 @@ void StoreMng::Load() {
     Save();
 }
 
-void StoreMng::Save() { SaveLoadMng::SaveStore(&store); }
+void StoreMng::Save() {
+    SaveQueue::Mark(SaveLoadMng::storeSaveDir, [this] { SaveLoadMng::SaveStore(&store); });
+}
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "base/RecordError.h"
 #include "core/SaveLoadMng.h"
+#include "core/SaveQueue.h"
 
 namespace game {
 
@@ -19,6 +20,8 @@ void TimeMng::Load() {
     timeInfo->ChangeTicketTime();
 }
 
-void TimeMng::Save() { SaveLoadMng::SaveTimeInfo(timeInfo ? &*timeInfo : nullptr); }
+void TimeMng::Save() {
+    SaveQueue::Mark(SaveLoadMng::timeSaveDir, [this] { SaveLoadMng::SaveTimeInfo(timeInfo ? &*timeInfo : nullptr); });
+}
 
 }  // namespace game

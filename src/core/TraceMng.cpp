@@ -2,6 +2,7 @@
 
 #include "base/RecordError.h"
 #include "core/SaveLoadMng.h"
+#include "core/SaveQueue.h"
 
 namespace game {
 
@@ -19,6 +20,8 @@ void TraceMng::Load() {
     Save();
 }
 
-void TraceMng::Save() { SaveLoadMng::SaveTraceInfo(trace ? &*trace : nullptr); }
+void TraceMng::Save() {
+    SaveQueue::Mark(SaveLoadMng::traceSaveDir, [this] { SaveLoadMng::SaveTraceInfo(trace ? &*trace : nullptr); });
+}
 
 }  // namespace game

@@ -90,6 +90,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepLocal) {
     from->erase(it);
 
     parent = newParent;
+    HierarchyChanged();
     auto& to = newParent ? newParent->children : world.sceneRoots;
     to.push_back(std::move(self));
 
@@ -102,6 +103,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepLocal) {
 
 void GameObject::AppendChild(std::unique_ptr<GameObject> child) {
     child->parent = this;
+    HierarchyChanged();
     children.push_back(std::move(child));
 }
 
@@ -125,15 +127,18 @@ void GameObject::SetSiblingIndex(int index) {
 }
 
 bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent)
-        if (!o->activeSelf) return false;
-    return true;
+    if (activeVersion != hierarchyVersion) {
+        activeInHierarchy = activeSelf && (!parent || parent->ActiveInHierarchy());
+        activeVersion = hierarchyVersion;
+    }
+    return activeInHierarchy;
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf == active) return;
     const bool wasActive = ActiveInHierarchy();
     activeSelf = active;
+    HierarchyChanged();
     if (!live) return;
     const bool nowActive = ActiveInHierarchy();
     if (!wasActive && nowActive) Activate();

@@ -3,6 +3,7 @@
 // Children are owned; the parent is a back-pointer. Structural removal (Destroy) is deferred to the
 // end of the frame, so an object keeps its place in child lists until then.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -182,6 +183,12 @@ private:
     std::string name;
     std::string tag = "Untagged";
     bool activeSelf = true;
+    // ActiveInHierarchy as last worked out, good while no object anywhere has been shown, hidden or
+    // moved since (the version below counts those changes).
+    mutable bool activeInHierarchy = false;
+    mutable uint64_t activeVersion = 0;
+    static inline uint64_t hierarchyVersion = 1;
+    static void HierarchyChanged() { ++hierarchyVersion; }
     bool live = false;  // part of the running world (false while a scene or template is being built)
     bool destroying = false;
     GameObject* parent = nullptr;

@@ -17,6 +17,15 @@ namespace {
 
 World* current = nullptr;
 
+std::vector<void (*)()>& FrameEndHooks() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
+
+void RunFrameEndHooks() {
+    for (void (*hook)() : FrameEndHooks()) hook();
+}
+
 }  // namespace
 
 World::World(Vec2 size)
@@ -76,6 +85,7 @@ GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
 GameObject* World::Adopt(std::unique_ptr<GameObject> root, GameObject* parent) {
     GameObject* r = root.get();
     r->parent = parent;
+    GameObject::HierarchyChanged();
     (parent ? parent->children : sceneRoots).push_back(std::move(root));
     if (!parent || parent->live) {
         r->SetLive(true);
@@ -88,6 +98,7 @@ std::unique_ptr<GameObject> World::CopyTree(const GameObject& from) {
     auto copy = std::make_unique<GameObject>(from.name);
     copy->tag = from.tag;
     copy->activeSelf = from.activeSelf;
+    GameObject::HierarchyChanged();
     copy->anchorMin = from.anchorMin;
     copy->anchorMax = from.anchorMax;
     copy->pivot = from.pivot;
@@ -166,10 +177,11 @@ GameObject* World::FindPath(std::string_view path) const {
 }
 
 GameObject* World::FindWithTag(const std::string& tag) const {
+    GameObject* found = nullptr;
     for (GameObject* r : Roots())
-        for (GameObject* o : r->Descendants())
-            if (o->Tag() == tag && o->ActiveInHierarchy()) return o;
-    return nullptr;
+        if (r->activeSelf && !r->Visit(false, [&](GameObject& o) { return o.Tag() == tag ? (found = &o, false) : true; }))
+            break;
+    return found;
 }
 
 GameObject* World::FindGlobal(const std::string& name) const {
@@ -236,6 +248,7 @@ void World::Step(double dt) {
     backPressUnseen = false;
     if (backReleaseDue) backHeld = backReleaseDue = false;
     Prefs::Flush();
+    RunFrameEndHooks();
 }
 
 void World::SetBackHeld(bool held) {
@@ -355,9 +368,11 @@ void World::RunTriggers() {
     };
     std::vector<Box> boxes;
     for (GameObject* r : Roots())
-        for (GameObject* o : r->Descendants())
-            if (o->ActiveInHierarchy())
-                if (auto* box = o->GetComponent<BoxCollider>()) boxes.push_back({o->id, box->WorldBox()});
+        if (r->activeSelf)
+            r->Visit(false, [&](GameObject& o) {
+                if (auto* box = o.GetComponent<BoxCollider>()) boxes.push_back({o.id, box->WorldBox()});
+                return true;
+            });
 
     std::set<std::pair<ObjectId, ObjectId>> now;
     for (size_t i = 0; i < boxes.size(); ++i)
@@ -399,21 +414,30 @@ void World::RunTriggers() {
 void World::ForEachActiveComponent(const std::function<void(Component&)>& fn) {
     std::vector<std::pair<ObjectId, Component*>> all;
     for (GameObject* r : Roots())
-        for (GameObject* o : r->Descendants())
-            if (o->ActiveInHierarchy())
-                for (auto& c : o->components) all.emplace_back(o->id, c.get());
+        if (r->activeSelf)
+            r->Visit(false, [&](GameObject& o) {
+                for (auto& c : o.components) all.emplace_back(o.id, c.get());
+                return true;
+            });
     for (auto& [id, c] : all)
         if (Resolve(id)) fn(*c);
+}
+
+void World::AtEveryFrameEnd(void (*hook)()) {
+    auto& hooks = FrameEndHooks();
+    if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
 }
 
 void World::NotifyPause(bool paused) {
     ForEachActiveComponent([paused](Component& c) { c.OnAppPause(paused); });
     Prefs::Flush();
+    RunFrameEndHooks();
 }
 
 void World::NotifyQuit() {
     ForEachActiveComponent([](Component& c) { c.OnAppQuit(); });
     Prefs::Flush();
+    RunFrameEndHooks();
 }
 
 // ---------------------------------------------------------------- drawing

@@ -125,6 +125,9 @@ public:
     // --- Application
     void NotifyPause(bool paused);
     void NotifyQuit();
+    // Work the game needs done at the end of every frame of every world, and at a pause and a quit
+    // (the save files that changed in the frame are written); a hook given twice runs once.
+    static void AtEveryFrameEnd(void (*hook)());
     void QuitApp() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
     // Runs `fn` on the main thread at the start of the next frame; thread-safe. With an owner,

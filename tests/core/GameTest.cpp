@@ -8,6 +8,7 @@
 #include "base/Singleton.h"
 #include "core/BootSequence.h"
 #include "core/SaveLoadMng.h"
+#include "core/SaveQueue.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"
 #include "engine/Prefs.h"
@@ -46,7 +47,12 @@ void GameTest::InitCatalogues() { BootSequence::InitCatalogues(); }
 
 void GameTest::Boot() { BootSequence::Run(); }
 
-std::filesystem::path GameTest::FileOf(std::string_view saveDir) const { return SaveLoadMng::PathOf(saveDir); }
+void GameTest::EndFrame() { SaveQueue::Flush(); }
+
+std::filesystem::path GameTest::FileOf(std::string_view saveDir) const {
+    EndFrame();
+    return SaveLoadMng::PathOf(saveDir);
+}
 
 std::vector<uint8_t> GameTest::Bytes(std::string_view saveDir) const {
     std::ifstream in(FileOf(saveDir), std::ios::binary);

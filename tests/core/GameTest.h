@@ -27,6 +27,9 @@ protected:
     // The boot's loading of every saved record, in the boot's order, with the catalogues filled first.
     static void Boot();
 
+    // The end of a frame for the save files: those waiting are written.
+    static void EndFrame();
+    // A save file's path, once the files waiting have been written, as at the end of a frame.
     std::filesystem::path FileOf(std::string_view saveDir) const;
     std::vector<uint8_t> Bytes(std::string_view saveDir) const;
     void Write(std::string_view saveDir, const std::string& content) const;

@@ -53,6 +53,7 @@ protected:
 
 TEST_F(SaveLoadMngTest, FirstStartWritesEveryFileButThePartTimeOne) {
     Boot();
+    EndFrame();
     EXPECT_EQ(FolderNames(), (std::vector<std::string>{"cafe_employee.save", "cafe_inventory.save", "cafe_myfrd.save",
                                                        "cafe_setting.save", "cafe_store.save", "cafe_time.save",
                                                        "cafe_trace.save"}));
@@ -155,6 +156,7 @@ TEST_F(SaveLoadMngTest, AFileThatCannotBeOpenedIsNeverDeleted) {
         // A change to the record is not written over the file.
         if (r.saveDir == SaveLoadMng::inventorySaveDir) {
             Inv().Add(5);
+            EndFrame();
             EXPECT_TRUE(log.Contains("not replacing " + file.string()));
             EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::fifo);
         }
@@ -195,6 +197,7 @@ TEST_F(SaveLoadMngTest, AFailedWriteLeavesThePreviousFileWhole) {
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
     engine::LogCapture log;
     Singleton<StoreMng>::Instance().Value().SetCurrentCafe(CafeType::Cafe2);
+    EndFrame();
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_TRUE(log.Contains("cannot write"));

@@ -195,6 +195,7 @@ TEST_F(TimeInfoTest, FirstStartHasOnlyTheTicketTimeSetAndEveryWaitPassed) {
 
 TEST_F(TimeInfoTest, ChangesAreSavedAndReadsAreNot) {
     Clock_().ChangeFindCost(300);
+    EndFrame();
     Clock::Advance(TimeSpan::FromMinutes(35));
     EXPECT_EQ(Clock_().GetTicketCount(), 3);  // moves ticketTime in memory only
     ResetManagers();

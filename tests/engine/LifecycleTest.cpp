@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -365,3 +366,39 @@ TEST(HandlerEdits, EveryHookMayDestroyItselfItsParentOrTheNextOneAndAddObjectsOr
         EXPECT_EQ(Paths(w), r.paths);
     }
 }
+
+namespace {
+
+// Whether an object counts as shown follows every change above it at once, however often it was
+// asked before: hiding or showing an ancestor, moving the object under a hidden or a shown parent.
+TEST(ActiveInHierarchy, FollowsEveryChangeAboveIt) {
+    World world;
+    GameObject* top = world.CreateObject("Top");
+    GameObject* mid = world.CreateObject("Mid", top);
+    GameObject* leaf = world.CreateObject("Leaf", mid);
+    GameObject* hidden = world.CreateObject("Hidden");
+    hidden->SetActive(false);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool leafShown;
+    };
+    const Step steps[] = {
+        {"as made", [] {}, true},
+        {"grandparent hidden", [&] { top->SetActive(false); }, false},
+        {"grandparent shown", [&] { top->SetActive(true); }, true},
+        {"moved under a hidden root", [&] { leaf->SetParent(hidden, true); }, false},
+        {"that root shown", [&] { hidden->SetActive(true); }, true},
+        {"back under its parent", [&] { leaf->SetParent(mid, true); }, true},
+        {"its parent moved under a hidden root", [&] { hidden->SetActive(false); mid->SetParent(hidden, true); }, false},
+        {"parent back under the top", [&] { mid->SetParent(top, true); }, true},
+        {"itself hidden", [&] { leaf->SetActive(false); }, false},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        EXPECT_EQ(leaf->ActiveInHierarchy(), s.leafShown) << s.what;
+        EXPECT_EQ(leaf->ActiveInHierarchy(), s.leafShown) << s.what << " (asked again)";
+    }
+}
+
+}  // namespace

@@ -12,3 +12,10 @@ set_tests_properties(layer_includes PROPERTIES TIMEOUT 120)
 # The art tree: every picture is what the generators make now and keeps to the SVG rules.
 add_test(NAME art_tree COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/art/make_art.py --check)
 set_tests_properties(art_tree PROPERTIES TIMEOUT 120)
+
+# Save files survive a kill at any moment: fifty kills of the playing game, each followed by a read
+# of every file, then a start that plays on them (tools/durability/kill_campaign.sh BUILD 1000 is the
+# long form).
+add_test(NAME save_kill_campaign
+  COMMAND ${CMAKE_SOURCE_DIR}/tools/durability/kill_campaign.sh ${CMAKE_BINARY_DIR} 50)
+set_tests_properties(save_kill_campaign PROPERTIES TIMEOUT 600)
