@@ -4,6 +4,9 @@
 #include "app/CafeBot.h"
 #include "app/SalonBot.h"
 #include "app/ShopsBot.h"
+#include "app/VillaBot.h"
+#include "app/FindBot.h"
+#include "app/FirstHourBot.h"
 
 namespace app {
 namespace {
@@ -17,6 +20,9 @@ constexpr BotEntry kBots[] = {
     {"boot", "boot", "a first start: touches the boot screen, checks the cafe and the save files", &Make<BootBot>},
     {"cafe", "cafe_scene", "serves customers, buys materials, taps bonuses", &Make<CafeBot>},
     {"shops", "boot", "buys cafes, floors, furniture and employees, opens boxes and takes video gifts, day after day", &Make<ShopsBot>},
+    {"villa", "villa_scene", "opens profiles, gives items, unlocks and reads chapters at every font size", &Make<VillaBot>},
+    {"find", "find_scene", "plays rope games, spends friend items, gives up, lets the waits pass", &Make<FindBot>},
+    {"first-hour", "boot", "a new player's first hour: the tutorials, the lake, the meeting talks", &Make<FirstHourBot>},
     {"salon", "salon_scene", "ten hair salon games: cuts, dyes, washes and dries, now and then a wrong tap or a pause", &Make<SalonBot>},
 };
 

@@ -5,6 +5,7 @@
 #include "cafe/CafeGO.h"
 #include "cafe/CafeMng.h"
 #include "cafe/CafeShopBoard.h"
+#include "cafe/CafeTutorial.h"
 #include "cafe/ChangeBarista.h"
 #include "cafe/CloseCafe.h"
 #include "cafe/Customer.h"
@@ -19,6 +20,7 @@
 #include "cafe/MyMatsBoard.h"
 #include "cafe/OrderBoard.h"
 #include "cafe/Seat.h"
+#include "cafe/TutorialSpot.h"
 #include "engine/ComponentRegistry.h"
 
 namespace cafe {
@@ -60,6 +62,8 @@ void RegisterComponents() {
         .Method("RefeshWithBerry", &MatShopBoard::RefeshWithBerry)
         .Method("ShowAd", &MatShopBoard::ShowAd)
         .Method("Off", &MatShopBoard::Off);
+    ComponentRegistry::Register<CafeTutorial>("CafeTutorial").Method("ToCafe", &CafeTutorial::ToCafe).Method("ToMap", &CafeTutorial::ToMap);
+    ComponentRegistry::Register<TutorialSpot>("TutorialSpot");
     ComponentRegistry::Register<MatBuy>("MatBuy")
         .Method("UpCnt", &MatBuy::UpCnt)
         .Method("DownCnt", &MatBuy::DownCnt)

@@ -2,6 +2,7 @@
 
 #include "base/Singleton.h"
 #include "cafe/CafeGO.h"
+#include "cafe/CafeTutorial.h"
 #include "cafe/CustomerMng.h"
 #include "cafe/EmployeeGet.h"
 #include "cafe/GameState.h"
@@ -79,7 +80,9 @@ void CafeMng::Load() {
     auto& setting = Singleton<game::SettingMng>::Instance().Value();
     if (setting.IsTutorial()) {
         // The first-play tutorial runs the cafe on its own.
-        if (engine::GameObject* o = tutorial.Get()) o->SetActive(true);
+        engine::GameObject* o = tutorial.Get();
+        if (auto* tuto = o ? o->GetComponent<CafeTutorial>() : nullptr) tuto->StartTutorial();
+        else engine::Log::Error("cafe_scene: the first-play tutorial has no CafeTutorial panel");
         return;
     }
     if (!setting.CafemainTuto()) {
