@@ -2,6 +2,7 @@
 
 #include "app/BootBot.h"
 #include "app/CafeBot.h"
+#include "app/SalonBot.h"
 #include "app/ShopsBot.h"
 #include "app/VillaBot.h"
 #include "app/FindBot.h"
@@ -22,6 +23,7 @@ constexpr BotEntry kBots[] = {
     {"villa", "villa_scene", "opens profiles, gives items, unlocks and reads chapters at every font size", &Make<VillaBot>},
     {"find", "find_scene", "plays rope games, spends friend items, gives up, lets the waits pass", &Make<FindBot>},
     {"first-hour", "boot", "a new player's first hour: the tutorials, the lake, the meeting talks", &Make<FirstHourBot>},
+    {"salon", "salon_scene", "ten hair salon games: cuts, dyes, washes and dries, now and then a wrong tap or a pause", &Make<SalonBot>},
 };
 
 }  // namespace

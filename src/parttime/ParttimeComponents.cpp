@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "parttime/DoneBoard.h"
 #include "parttime/GameDone.h"
+#include "parttime/SalonComponents.h"
 
 namespace parttime {
 
@@ -10,6 +11,7 @@ void RegisterComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<DoneBoard>("DoneBoard").Method("Close", &DoneBoard::Close);
     ComponentRegistry::Register<GameDone>("GameDone");
+    RegisterSalonComponents();
 }
 
 }  // namespace parttime

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "app/ShippedGameTest.h"
+#include "base/Singleton.h"
 #include "cafe/GameState.h"
+#include "core/SettingMng.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -25,6 +27,8 @@ protected:
     void SetUp() override {
         ShippedGameTest::SetUp();
         cafe::GameState::SkipCafeHelp();
+        // The salon's first help pages cover its buttons until they are read.
+        game::Singleton<game::SettingMng>::Instance().Value().SalonTutoDone();
     }
 };
 

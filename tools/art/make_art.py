@@ -29,8 +29,9 @@ import screens  # noqa: E402
 import parttime  # noqa: E402
 import villa  # noqa: E402
 import lake  # noqa: E402
+import salon  # noqa: E402
 
-MODULES = [friends, food, cafe, ui, screens, parttime, villa, lake]
+MODULES = [friends, food, cafe, ui, screens, parttime, villa, lake, salon]
 FORBIDDEN = re.compile(r"<(text|filter|mask|clipPath|pattern|use|symbol|style|image|foreignObject)\b")
 
 
