@@ -2,6 +2,11 @@
 
 #include "app/BootBot.h"
 #include "app/CafeBot.h"
+#include "app/SalonBot.h"
+#include "app/ShopsBot.h"
+#include "app/VillaBot.h"
+#include "app/FindBot.h"
+#include "app/FirstHourBot.h"
 #include "app/DeliveryBot.h"
 #include "app/SandwichBot.h"
 
@@ -16,6 +21,11 @@ std::unique_ptr<Bot> Make(engine::World& world, ScriptDriver& frames, double ste
 constexpr BotEntry kBots[] = {
     {"boot", "boot", "a first start: touches the boot screen, checks the cafe and the save files", &Make<BootBot>},
     {"cafe", "cafe_scene", "serves customers, buys materials, taps bonuses", &Make<CafeBot>},
+    {"shops", "boot", "buys cafes, floors, furniture and employees, opens boxes and takes video gifts, day after day", &Make<ShopsBot>},
+    {"villa", "villa_scene", "opens profiles, gives items, unlocks and reads chapters at every font size", &Make<VillaBot>},
+    {"find", "find_scene", "plays rope games, spends friend items, gives up, lets the waits pass", &Make<FindBot>},
+    {"first-hour", "boot", "a new player's first hour: the tutorials, the lake, the meeting talks", &Make<FirstHourBot>},
+    {"salon", "salon_scene", "ten hair salon games: cuts, dyes, washes and dries, now and then a wrong tap or a pause", &Make<SalonBot>},
     {"sandwich", "sandwich_scene", "plays sandwich games: slides the paper under the recipe's next ingredient", &Make<SandwichBot>},
     {"delivery", "delivery_scene", "plays delivery games: taps the truck of the lowest parcel", &Make<DeliveryBot>},
 };

@@ -10,6 +10,7 @@
 #include "app/CafeBotCodec.h"
 #include "app/ScriptDriver.h"
 #include "base/Singleton.h"
+#include "ui/TouchGone.h"
 #include "cafe/CafeMng.h"
 #include "cafe/Customer.h"
 #include "cafe/GameState.h"
@@ -95,6 +96,8 @@ CafeBot::CafeBot(engine::World& w, ScriptDriver& f, double s, uint64_t seed)
 }
 
 CafeBot::~CafeBot() = default;
+
+int CafeBot::Served() const { return state->served; }
 
 void CafeBot::Fail(const std::string& what) {
     if (state->failures.size() < 20) state->failures.push_back("t=" + std::to_string(static_cast<int>(state->time)) + "s: " + what);
@@ -335,10 +338,10 @@ bool CafeBot::DismissPanels() {
         Tap(panel->Find("BtnOk"));
         return true;
     }
-    // A notice goes at a touch once its guard second is over.
-    if (GameObject* notice = world.FindPath("Cafe/Hud/FloorNotice"); notice && notice->ActiveInHierarchy()) {
+    // A notice or a first help card goes at a touch once its guard second is over.
+    for (ui::TouchGone* card : world.FindAll<ui::TouchGone>()) {
         Wait(1);
-        return Tap(notice);
+        return Tap(&card->Object());
     }
     return false;
 }

@@ -26,6 +26,8 @@ public:
     // tutorial and the cafe's help panels done, Korean, five friends met.
     void Prepare() override;
     int Play(double minutes, std::ostream& out, std::ostream& err) override;
+    // Customers served so far.
+    int Served() const;
 
 private:
     struct State;

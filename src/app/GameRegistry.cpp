@@ -7,9 +7,11 @@
 #include "cafe/CafeComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "parttime/ParttimeComponents.h"
+#include "find/FindComponents.h"
 #include "services/ServiceComponents.h"
 #include "town/TownComponents.h"
 #include "ui/UiComponents.h"
+#include "villa/VillaComponents.h"
 
 namespace app {
 
@@ -21,6 +23,8 @@ void GameRegistry::RegisterAll() {
     services::RegisterComponents();
     cafe::RegisterComponents();
     parttime::RegisterComponents();
+    villa::RegisterComponents();
+    find::RegisterComponents();
     // Small widgets the engine's demo and test scenes use.
     engine::ComponentRegistry::Register<SampleDraggable>("SampleDraggable");
     engine::ComponentRegistry::Register<SampleDropTarget>("SampleDropTarget");

@@ -4,17 +4,23 @@
 #include "cafe/BasketBoard.h"
 #include "cafe/CafeGO.h"
 #include "cafe/CafeMng.h"
+#include "cafe/CafeShopBoard.h"
+#include "cafe/CafeTutorial.h"
 #include "cafe/ChangeBarista.h"
 #include "cafe/CloseCafe.h"
 #include "cafe/Customer.h"
 #include "cafe/CustomerMng.h"
+#include "cafe/EmployShopBoard.h"
 #include "cafe/EmployeeGet.h"
+#include "cafe/FacilityBill.h"
+#include "cafe/FacilityShopBoard.h"
 #include "cafe/MakeBoard.h"
 #include "cafe/MatBuy.h"
 #include "cafe/MatShopBoard.h"
 #include "cafe/MyMatsBoard.h"
 #include "cafe/OrderBoard.h"
 #include "cafe/Seat.h"
+#include "cafe/TutorialSpot.h"
 #include "engine/ComponentRegistry.h"
 
 namespace cafe {
@@ -56,6 +62,8 @@ void RegisterComponents() {
         .Method("RefeshWithBerry", &MatShopBoard::RefeshWithBerry)
         .Method("ShowAd", &MatShopBoard::ShowAd)
         .Method("Off", &MatShopBoard::Off);
+    ComponentRegistry::Register<CafeTutorial>("CafeTutorial").Method("ToCafe", &CafeTutorial::ToCafe).Method("ToMap", &CafeTutorial::ToMap);
+    ComponentRegistry::Register<TutorialSpot>("TutorialSpot");
     ComponentRegistry::Register<MatBuy>("MatBuy")
         .Method("UpCnt", &MatBuy::UpCnt)
         .Method("DownCnt", &MatBuy::DownCnt)
@@ -63,6 +71,37 @@ void RegisterComponents() {
         .Method("DownCnt10", &MatBuy::DownCnt10)
         .Method("Buy", &MatBuy::Buy)
         .Method("Close", &MatBuy::Close);
+    ComponentRegistry::Register<CafeShopBoard>("CafeShopBoard")
+        .Method("Load", &CafeShopBoard::Load)
+        .Method("DoorOpen", &CafeShopBoard::DoorOpen)
+        .Method("Buy", &CafeShopBoard::Buy)
+        .Method("Later", &CafeShopBoard::Later)
+        .Method("NoBerryClose", &CafeShopBoard::NoBerryClose)
+        .Method("Close", &CafeShopBoard::Close);
+    ComponentRegistry::Register<FacilityShopBoard>("FacilityShopBoard")
+        .Method("Init", &FacilityShopBoard::Init)
+        .Method("ShowFloor", &FacilityShopBoard::ShowFloor)
+        .Method("Yes", &FacilityShopBoard::Yes)
+        .Method("No", &FacilityShopBoard::No)
+        .Method("Submit", &FacilityShopBoard::Submit)
+        .Method("Upgrade", &FacilityShopBoard::Upgrade)
+        .Method("Later", &FacilityShopBoard::Later)
+        .Method("BtnNoBerryClose", &FacilityShopBoard::BtnNoBerryClose)
+        .Method("CloseNeed", &FacilityShopBoard::CloseNeed)
+        .Method("Close", &FacilityShopBoard::Close);
+    ComponentRegistry::Register<FacilityBill>("FacilityBill").Method("Buy", &FacilityBill::Buy).Method("Use", &FacilityBill::Use);
+    ComponentRegistry::Register<EmployShopBoard>("EmployShopBoard")
+        .Method("Load", &EmployShopBoard::Load)
+        .Method("ClosePrev", &EmployShopBoard::ClosePrev)
+        .Method("CloseNext", &EmployShopBoard::CloseNext)
+        .Method("OpenPrev", &EmployShopBoard::OpenPrev)
+        .Method("OpenNext", &EmployShopBoard::OpenNext)
+        .Method("OpenOpen", &EmployShopBoard::OpenOpen)
+        .Method("OpenImage", &EmployShopBoard::OpenImage)
+        .Method("OpenInfo", &EmployShopBoard::OpenInfo)
+        .Method("OpenClose", &EmployShopBoard::OpenClose)
+        .Method("Employ", &EmployShopBoard::Employ)
+        .Method("Close", &EmployShopBoard::Close);
 }
 
 }  // namespace cafe

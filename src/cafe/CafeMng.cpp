@@ -2,6 +2,7 @@
 
 #include "base/Singleton.h"
 #include "cafe/CafeGO.h"
+#include "cafe/CafeTutorial.h"
 #include "cafe/CustomerMng.h"
 #include "cafe/EmployeeGet.h"
 #include "cafe/GameState.h"
@@ -79,7 +80,9 @@ void CafeMng::Load() {
     auto& setting = Singleton<game::SettingMng>::Instance().Value();
     if (setting.IsTutorial()) {
         // The first-play tutorial runs the cafe on its own.
-        if (engine::GameObject* o = tutorial.Get()) o->SetActive(true);
+        engine::GameObject* o = tutorial.Get();
+        if (auto* tuto = o ? o->GetComponent<CafeTutorial>() : nullptr) tuto->StartTutorial();
+        else engine::Log::Error("cafe_scene: the first-play tutorial has no CafeTutorial panel");
         return;
     }
     if (!setting.CafemainTuto()) {
@@ -126,7 +129,9 @@ void CafeMng::CheckGet() {
     EmployeeGet* panel = employeeGet.Get();
     if (!panel) return;
     const int result = Singleton<game::EmployeeDataMng>::Instance().Value().GetBerry();
-    if (result != 0) panel->Load(result);
+    if (result == 0) return;
+    panel->Load(result);
+    ShowBerry();  // the counter shows the wallet with the earnings in it
 }
 
 void CafeMng::OnClickUpgrade() {

@@ -30,7 +30,7 @@ public:
     ui::Ref<ui::MyBerry> myBerry;       // "myBerry": the cafe's berry counter, "Room/MyBerry"
     ui::Ref<EmployeeGet> employeeGet;   // "employeeGet": the barista's earnings panel, "EmployeeGet"
     engine::ObjectId cafemainTuto;      // "cafemainTuto": the cafe's first help panel, "CafemainTuto"
-    engine::ObjectId tutorial;          // "tutorial": the first-play tutorial, "Tutorial"
+    engine::ObjectId tutorial;          // "tutorial": the first-play tutorial panel (CafeTutorial), "Tutorial"
     ui::Ref<OrderBoard> orderBoard;     // "orderBoard": the kitchen's order display, else the scene's
     std::vector<engine::ObjectId> floorButtons;  // "floorButtons": 1F to 3F, "Hud/BtnFloor0" ...
     engine::ObjectId floorNotice;       // "floorNotice": says a floor is not built yet, "Hud/FloorNotice"

@@ -38,7 +38,7 @@ void EmployeeGet::Load(int berry) {
     game::EmployeeData& employees = Singleton<game::EmployeeDataMng>::Instance().Value();
     info = employees.LastBarista();
     if (info) SetSprite(image, "img/cafe/employ/open/" + std::string(game::Name(info->type)));
-    Show(image, false);
+    SetSprite(item, "");  // a gift of an earlier payout is not shown again
     if (berry == 0) berry = employees.GetBerry();
     if (berry == 0) {
         // Nothing was earned after all: there is nothing to show or give.
@@ -64,6 +64,9 @@ void EmployeeGet::Load(int berry) {
         inventory.Add(berry);
     }
     employees.ChangeCafeCloseTime(engine::Clock::Now());
+    // The barista shows up first; a touch on the picture turns it to what was earned (and the gift).
+    if (info) OpenImage();
+    else OpenText();
 }
 
 void EmployeeGet::OpenImage() {

@@ -16,7 +16,8 @@ public:
     engine::ObjectId image;                          // child "Image"
     engine::ObjectId item;                           // child "Item"
 
-    // Shows and pays `berry` (as GetBerry works it out: berries, or -1 for a gift). The earnings are
+    // Shows and pays `berry` (as GetBerry works it out: berries, or -1 for a gift), opening on the
+    // barista's picture; a touch on it shows the text and the gift. The earnings are
     // then settled: the barista's time away starts again from now, so they are never paid twice.
     void Load(int berry);
     void OpenImage();

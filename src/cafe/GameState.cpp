@@ -21,6 +21,7 @@ void GameState::SkipCafeHelp() {
     if (!setting.MatshopTuto()) setting.MatshopTutoDone();
     if (!setting.BasketTuto()) setting.BasketTutoDone();
     if (!setting.EmployTuto()) setting.EmployTutoDone();
+    if (!setting.ShopTuto()) setting.ShopTutoDone();
 }
 
 bool GameState::English() {

@@ -7,7 +7,7 @@ namespace cafe {
 class GameState {
 public:
     static void EnsureLoaded();
-    // Marks the first-play tutorial and the cafe's help panels as seen, as for a player who has
+    // Marks the first-play tutorial, the cafe's help panels and the item shop's as seen, as for a player who has
     // played before (the bot, tests and benchmarks of the running cafe).
     static void SkipCafeHelp();
     // The settings' language is English.

@@ -49,4 +49,11 @@ void Friend::QuestDone(int32_t idx) {
     SaveRoster();
 }
 
+void Friend::QuestAllDone() {
+    if (story < 0 || story > 3) return;
+    for (auto& cell : quest[static_cast<std::size_t>(story)])
+        if (cell) cell->done = cell->times;
+    SaveRoster();
+}
+
 }  // namespace game

@@ -49,6 +49,8 @@ struct Friend {
     // Counts one more of the current row's quest in column idx (the column IsQuest gave). Throws when that
     // cell holds no quest.
     void QuestDone(int32_t idx);
+    // Counts every quest of the current story's row as done (the quest ticket); nothing once every story is read.
+    void QuestAllDone();
 
     bool operator==(const Friend&) const = default;
 };

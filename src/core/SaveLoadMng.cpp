@@ -1,5 +1,7 @@
 #include "core/SaveLoadMng.h"
 
+#include "core/SaveQueue.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,6 +95,8 @@ void KeepAside(const std::string& path) {
 template <class T>
 std::optional<T> LoadRecord(std::string_view saveDir,
                             Decoded<T> (RecordCodec::*decode)(RecordCodec::ByteView) const) {
+    // A change still waiting to be written is what the file holds from this frame's end on.
+    SaveQueue::Flush();
     const std::string path = SaveLoadMng::PathOf(saveDir);
     LastWritten().erase(path);
     engine::RegularFile::Result read = engine::RegularFile::Read(path, SaveLoadMng::maxFileSize);

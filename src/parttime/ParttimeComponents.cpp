@@ -6,6 +6,7 @@
 #include "parttime/DoneBoard.h"
 #include "parttime/DragRl.h"
 #include "parttime/GameDone.h"
+#include "parttime/SalonComponents.h"
 #include "parttime/SandwichBoard.h"
 #include "parttime/SandwichMng.h"
 #include "parttime/StackIng.h"
@@ -32,6 +33,7 @@ void RegisterComponents() {
         .Method("Play", &DeliveryBoard::Play)
         .Method("Tuto", &DeliveryBoard::Tuto)
         .Method("ToParttime", &DeliveryBoard::ToParttime);
+    RegisterSalonComponents();
 }
 
 }  // namespace parttime

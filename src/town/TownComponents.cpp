@@ -5,6 +5,7 @@
 #include "town/ManualMng.h"
 #include "town/MapMng.h"
 #include "town/Settings.h"
+#include "town/ShopMng.h"
 
 namespace game {
 
@@ -39,6 +40,12 @@ void RegisterTownComponents() {
         .Method("AllChange", &Settings::AllChange)
         .Method("Open", &Settings::Open)
         .Method("Close", &Settings::Close);
+    ComponentRegistry::Register<ShopMng>("ShopMng")
+        .Method("EventBoxSet", &ShopMng::EventBoxSet)
+        .Method("GetEvent", &ShopMng::GetEvent)
+        .Method("OpenAd", &ShopMng::OpenAd)
+        .Method("ShowAd", &ShopMng::ShowAd)
+        .Method("PopupClose", &ShopMng::PopupClose);
 }
 
 }  // namespace game

@@ -21,8 +21,12 @@ void Board::Load(const std::vector<engine::GameObject*>& array, const std::strin
         if (!cell) continue;
         const engine::Vec2 size = cell->Size();
         const float w = size.x, h = size.y;
+        if (w + 2 * xOffset > pageSize.x || h + 2 * yOffset > pageSize.y) {
+            // Too big for any page: it would stay a stray root of the scene.
+            engine::World::Get().Destroy(cell);
+            continue;
+        }
         rowHeight = std::max(rowHeight, h);
-        if (w + 2 * xOffset > pageSize.x || h + 2 * yOffset > pageSize.y) continue;
         if (x + w > pageSize.x) {
             x = xOffset;
             y = y + rowHeight + yOffset;

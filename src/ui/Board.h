@@ -19,7 +19,7 @@ public:
 
     // Lays the cells out on new pages created under `parent` (this board's object when null) and opens
     // page 0, or the page holding a material cell of type `find` when it is not -1. A cell too big for an
-    // empty page is left on no page.
+    // empty page is destroyed.
     void Load(const std::vector<engine::GameObject*>& array, const std::string& prefabPath, float xOffset = 1.0f,
               float yOffset = 1.0f, engine::GameObject* parent = nullptr, int find = -1);
     // Shows this board, adds one hidden page from the template and returns it.

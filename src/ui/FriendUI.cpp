@@ -30,8 +30,9 @@ FriendUI* FriendUI::BuildDarkFace(game::FriendType type, int itemCnt) {
     FriendUI* cell = NewFaceCell(type, "darkface/");
     engine::GameObject* o = engine::World::Get().CreateObject("count", cell->ObjectPtr());
     o->SetAnchors({1, 0}, {1, 0});
-    o->SetAnchoredPos({150, -330});
     o->SetSize({300, 100});
+    // Centred on the card's quiet bottom strip: 150 across and 330 down from its top-left corner.
+    o->SetLocalPosition(engine::Vec2{150, -330});
     auto* t = o->AddComponent<engine::Text>();
     t->SetFontSize(40);
     t->SetAlign(engine::TextAlign::MiddleCenter);

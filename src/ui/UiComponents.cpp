@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "ui/Board.h"
+#include "ui/FacilityUI.h"
 #include "ui/Movement.h"
 #include "ui/LocalText.h"
 #include "ui/MyBerry.h"
@@ -18,6 +19,7 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<LocalText>("LocalText").Method("Change", &LocalText::Change);
     engine::ComponentRegistry::Register<TextSetting>("TextSetting").Method("Change", &TextSetting::Change);
     engine::ComponentRegistry::Register<Board>("Board").Method("Prev", &Board::Prev).Method("Next", &Board::Next).Method("Close", &Board::Close);
+    engine::ComponentRegistry::Register<FacilityUI>("FacilityUI");
     engine::ComponentRegistry::Register<MyBerry>("MyBerry").Method("ShowBerry", &MyBerry::ShowBerry);
 }
 

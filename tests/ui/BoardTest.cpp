@@ -132,6 +132,8 @@ TEST_F(BoardTest, CellsFlowRowByRowOntoAsManyPagesAsTheyNeed) {
         {"a cell that just fits the width goes on a row of its own", 20, 125, {square, {960, 200}}, 1,
          {{0, 0, 20, -125}, {1, 0, 20, -450}}},
         {"a cell taller than an empty page is left out", 20, 125, {{200, 451}, {200, 450}}, 1, {{0, -1, 0, 0}, {1, 0, 20, -125}}},
+        {"a cell left out makes its row no taller", 20, 125, Join({{200, 451}}, Repeat(5, square)), 1,
+         {{0, -1, 0, 0}, {4, 0, 680, -125}, {5, 0, 20, -450}}},
     };
     for (const LayoutRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -147,7 +149,9 @@ TEST_F(BoardTest, CellsFlowRowByRowOntoAsManyPagesAsTheyNeed) {
             const GameObject* cell = cells[static_cast<size_t>(s.cell)];
             EXPECT_EQ(PageOf(cell), s.page) << "cell " << s.cell;
             if (s.page < 0) {
+                // A cell left out is destroyed with the frame, not left behind as a stray root.
                 EXPECT_EQ(cell->Parent(), nullptr) << "cell " << s.cell;
+                EXPECT_TRUE(cell->IsDestroying()) << "cell " << s.cell << " would stay a stray root of the scene";
                 continue;
             }
             EXPECT_FLOAT_EQ(cell->AnchoredPos().x, s.x) << "cell " << s.cell;

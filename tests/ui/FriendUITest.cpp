@@ -24,6 +24,11 @@ TEST_F(FriendUITest, FacesShowTheRightPictureCountAndPlace) {
     engine::GameObject* count = dark->Object().Find("count");
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->GetComponent<engine::Text>()->GetText(), "7 / 10");
+    // The count is centred on the card's bottom strip, wherever the card is placed.
+    dark->Object().SetAnchoredPos({404, -596});
+    const engine::Rect card = dark->Object().WorldRect(), label = count->WorldRect();
+    EXPECT_NEAR(label.Center().x, card.x + 150, 0.01);
+    EXPECT_NEAR(label.Center().y, card.y + card.h - 330, 0.01);
 
     engine::GameObject* panel = world.CreateObject("Panel");
     panel->SetSize({1000, 1000});

@@ -754,6 +754,75 @@ def englogo():
     return sv
 
 
+
+# ---- the item shop ---------------------------------------------------------------------------
+
+def _shelf(y, x0, x1, lw):
+    return [rect(x0, y, x1 - x0, 26, 10, P.WOOD, INK, lw), rect(x0 + 10, y + 26, x1 - x0 - 20, 12, 6, P.WOOD_DARK, op=0.5)]
+
+
+def _jar(cx, by, col, lw):
+    return [rect(cx - 34, by - 86, 68, 86, 18, mix(col, P.SNOW, 0.35), INK, lw),
+            rect(cx - 40, by - 104, 80, 24, 10, col, INK, lw),
+            rect(cx - 20, by - 60, 40, 30, 10, P.SNOW, op=0.5)]
+
+
+def shop_background():
+    """The item shop's room: mint walls with lavender stripes, shelves of gifts and jars, a grape counter."""
+    sv = S.Svg(W, H)
+    wall = mix(P.MINT, P.SNOW, 0.6)
+    sv.add(rect(0, 0, W, H, 0, wall))
+    for x in range(0, W, 120):
+        sv.add(rect(x, 0, 60, 1180, 0, mix(P.LAVENDER, P.SNOW, 0.7), op=0.55))
+    sv.add(rect(0, 1180, W, 24, 0, P.WOOD, INK, 5))
+    sv.add(rect(0, 1204, W, H - 1204, 0, mix(P.WOOD_LIGHT, P.SNOW, 0.35)))
+    for y in range(1290, H, 130):
+        sv.add(line(0, y, W, y, mix(P.WOOD_LIGHT, INK, 0.15), 3))
+    lw = 5
+    cols = [P.STRAWBERRY, P.BUTTER, P.SKY, P.LAVENDER, P.PEACH, P.MATCHA]
+    for row, y in enumerate((330, 560)):
+        for k in _shelf(y, 40, W - 40, lw):
+            sv.add(k)
+        for i, x in enumerate(range(130, W - 60, 180)):
+            col = cols[(i + row * 2) % len(cols)]
+            parts = gift(x, y - 44, 30, lw * 0.8, col, P.GOLD if i % 2 else P.SNOW) if (i + row) % 2 == 0 else _jar(x, y, col, lw)
+            for k in parts:
+                sv.add(k)
+    # the counter the box stands on
+    sv.add(ellipse(540, 1600, 470, 40, P.SHADOW, op=0.14))
+    sv.add(rect(70, 1290, 940, 300, 40, P.GRAPE, INK, 6))
+    sv.add(rect(70, 1250, 940, 70, 30, mix(P.GRAPE, P.SNOW, 0.35), INK, 6))
+    sv.add(rect(110, 1262, 860, 18, 9, P.SNOW, op=0.3))
+    for x in (140, 400, 660):
+        sv.add(rect(x, 1360, 240, 170, 30, mix(P.GRAPE, INK, 0.15), INK, 4))
+    return sv
+
+
+def random_box():
+    """The random box (360 x 360): a big gift with a question mark cut from its lid's ribbon."""
+    sv = S.Svg(360, 360)
+    sv.add(ellipse(180, 338, 140, 16, P.SHADOW, op=0.16))
+    for k in gift(180, 190, 120, 6, P.BERRY, P.GOLD):
+        sv.add(k)
+    sv.add(circle(180, 222, 52, P.SNOW, INK, 5))
+    sv.add(path("M160,206 Q160,182 182,182 Q204,182 204,202 Q204,216 184,222 L184,234", "none", P.BERRY, 12))
+    sv.add(circle(184, 252, 7, P.BERRY))
+    for x, y in ((40, 60), (320, 90), (300, 30)):
+        sv.add(S.star(x, y, 16, P.GOLD, INK, 3))
+    return sv
+
+
+def prize_glow():
+    """The light behind a prize (360 x 360): rays and a soft disc."""
+    sv = S.Svg(360, 360)
+    for i in range(12):
+        a = math.pi * 2 * i / 12
+        b = a + 0.16
+        sv.add(path("M180,180 L%s L%s Z" % (S.pt(180 + 170 * math.cos(a), 180 + 170 * math.sin(a)),
+                                            S.pt(180 + 170 * math.cos(b), 180 + 170 * math.sin(b))), P.BUTTER, op=0.7))
+    sv.add(circle(180, 180, 120, mix(P.BUTTER, P.SNOW, 0.5), mix(P.HONEY, INK, 0.2), 5))
+    return sv
+
 def build():
     yield "img/boot/background", boot_background()
     yield "img/boot/emblem", emblem()
@@ -771,6 +840,9 @@ def build():
     yield "img/town/panel_options", panel_options()
     yield "img/town/manual_page", manual_page()
     yield "img/town/btn_close", round_close()
+    yield "img/shop/background", shop_background()
+    yield "img/shop/box", random_box()
+    yield "img/shop/glow", prize_glow()
     sp = card(900, 1000, P.CREAM, P.BERRY)
     yield "img/settings/panel", sp
     yield "img/settings/music_on", music(True)

@@ -21,6 +21,15 @@ def panel(w, h, col=P.CREAM, head=P.BERRY):
     return sv
 
 
+def offer_card(w, h):
+    """A facility offer in the shop's list: a card with a well for the shop picture above its button."""
+    sv = S.Svg(w, h)
+    sv.add(rect(8, 16, w - 16, h - 22, 40, P.SHADOW, op=0.16))
+    sv.add(rect(8, 8, w - 16, h - 22, 40, P.PAPER, INK, 5))
+    sv.add(rect(40, 28, w - 80, 270, 30, mix(P.CREAM, P.SNOW, 0.4), mix(P.CREAM, INK, 0.15), 4))
+    return sv
+
+
 def notice(icon):
     """A small popup (760 x 460); its message is a text over the right-hand side."""
     sv = S.Svg(760, 460)
@@ -242,6 +251,8 @@ def build():
     yield "img/ui/panel_wide", panel(1000, 900)
     yield "img/ui/popup", panel(760, 560, head=P.MATCHA)
     yield "img/ui/popup_recipe", panel(840, 800, head=P.MATCHA)
+    yield "img/ui/panel_tall", panel(1040, 1600)
+    yield "img/ui/offer_card", offer_card(460, 500)
     yield "img/ui/help_card", help_card(980, 460)
     for k in ("noberry", "need", "needmats"):
         yield "img/ui/notice_" + k, notice(k)
