@@ -147,7 +147,10 @@ void BM_SandwichStep(benchmark::State& state) {
     engine::sdl::SdlHeadlessBackend backend;
     auto world = Sandwich(backend);
     Time(state, nullptr, *world, [](engine::World&) {});
-    state.counters["ingredients"] = world->FindPath("Sandwich/Board/Ingredient")->ChildCount();
+    // Dropped in the level, and still under the lanes (falling or fallen); the rest were caught.
+    auto* board = world->FindPath("Sandwich/Board")->GetComponent<parttime::SandwichBoard>();
+    state.counters["dropped"] = board->dropCount;
+    state.counters["under_lanes"] = world->FindPath("Sandwich/Board/Ingredient")->ChildCount();
 }
 BENCHMARK(BM_SandwichStep)->Iterations(kSandwichFrames)->Unit(benchmark::kMillisecond);
 
