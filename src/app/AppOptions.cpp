@@ -66,7 +66,8 @@ std::string AppOptions::Usage() {
            "                        the script runs on that save instead); NAME is one of:\n"
            + BotList() +
            "  --minutes M           how many game minutes the bot plays (default 10)\n"
-           "  --skill P             how often the bot times a tap well, 0 to 1 (default 0.8; the tree bot)\n"
+           "  --games N             how many games a job game's bot plays (default 10)\n"
+           "  --skill S             how well a job game's or the tree's bot plays, 0 to 1 (default: the bot's own)\n"
            "  --help                show this text\n";
 }
 
@@ -142,18 +143,26 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 error = "--bot knows " + BotNames() + ", not '" + o.bot + "'";
                 return std::nullopt;
             }
-        } else if (a == "--skill") {
-            if (!value(v)) return std::nullopt;
-            if (!StrictNumber(v, o.skill) || !(o.skill >= 0 && o.skill <= 1)) {
-                error = "--skill takes a number from 0 to 1, not '" + v + "'";
-                return std::nullopt;
-            }
         } else if (a == "--minutes") {
             if (!value(v)) return std::nullopt;
             if (!StrictNumber(v, o.minutes) || !(o.minutes >= 0)) {
                 error = "--minutes takes a number of minutes, not '" + v + "'";
                 return std::nullopt;
             }
+        } else if (a == "--games") {
+            if (!value(v)) return std::nullopt;
+            if (!StrictNumber(v, o.games) || o.games < 1) {
+                error = "--games takes a whole number of games, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--skill") {
+            if (!value(v)) return std::nullopt;
+            double skill = 0;
+            if (!StrictNumber(v, skill) || !(skill >= 0 && skill <= 1)) {
+                error = "--skill takes a number from 0 to 1, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.skill = skill;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

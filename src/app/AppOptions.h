@@ -24,7 +24,8 @@ struct AppOptions {
     double step = 1.0 / 60;  // seconds per frame when headless
     std::string bot;          // "cafe": the cafe bot plays (or a script runs) on its prepared save
     double minutes = 10;      // how long the bot plays, in game minutes
-    double skill = 0.8;       // how often a bot times a tap well (0 to 1), where its screen has timing
+    int games = 10;                // how many games a job game's bot plays
+    std::optional<double> skill;   // how well a job game's bot plays, 0 to 1
 
     // Nothing, with a message in `error`, on an unknown option or a bad value.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);

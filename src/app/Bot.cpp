@@ -2,10 +2,13 @@
 
 #include "app/BootBot.h"
 #include "app/CafeBot.h"
+#include "app/SalonBot.h"
 #include "app/ShopsBot.h"
 #include "app/VillaBot.h"
 #include "app/FindBot.h"
 #include "app/FirstHourBot.h"
+#include "app/DeliveryBot.h"
+#include "app/SandwichBot.h"
 #include "app/TreeBot.h"
 
 namespace app {
@@ -23,15 +26,13 @@ constexpr BotEntry kBots[] = {
     {"villa", "villa_scene", "opens profiles, gives items, unlocks and reads chapters at every font size", &Make<VillaBot>},
     {"find", "find_scene", "plays rope games, spends friend items, gives up, lets the waits pass", &Make<FindBot>},
     {"first-hour", "boot", "a new player's first hour: the tutorials, the lake, the meeting talks", &Make<FirstHourBot>},
+    {"salon", "salon_scene", "ten hair salon games: cuts, dyes, washes and dries, now and then a wrong tap or a pause", &Make<SalonBot>},
+    {"sandwich", "sandwich_scene", "plays sandwich games: slides the paper under the recipe's next ingredient", &Make<SandwichBot>},
+    {"delivery", "delivery_scene", "plays delivery games: taps the truck of the lowest parcel", &Make<DeliveryBot>},
     {"tree", "tree_scene", "invites friends, sets the table, serves in time (--skill), talks, taps berries", &Make<TreeBot>},
 };
 
-double skill = 0.8;
-
 }  // namespace
-
-double Bots::Skill() { return skill; }
-void Bots::SetSkill(double s) { skill = s; }
 
 std::span<const BotEntry> Bots::All() { return kBots; }
 

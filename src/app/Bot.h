@@ -23,6 +23,9 @@ public:
     virtual void Prepare() = 0;
     // Plays for the given minutes of game time; 0 when every check held and it made progress, 1 otherwise.
     virtual int Play(double minutes, std::ostream& out, std::ostream& err) = 0;
+    // For the bots of job games: how many games to play and how well (0 to 1). Others ignore them.
+    virtual void SetGames(int) {}
+    virtual void SetSkill(double) {}
 };
 
 // One bot of the table, by the name `--bot` takes.
@@ -39,9 +42,6 @@ public:
     static std::span<const BotEntry> All();
     // The bot of that name, or null.
     static const BotEntry* Find(std::string_view name);
-    // How often a bot times a tap well (0 to 1), for screens with timing; from --skill.
-    static double Skill();
-    static void SetSkill(double skill);
 };
 
 }  // namespace app

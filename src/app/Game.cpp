@@ -147,11 +147,14 @@ int Game::Run(const AppOptions& options) {
     GameRegistry::RegisterAll();
 
     ScriptDriver frames(world, nullptr, options.step);  // a bot's frames: it draws nothing
-    Bots::SetSkill(options.skill);
     const BotEntry* botEntry = options.bot.empty() ? nullptr : Bots::Find(options.bot);
     std::unique_ptr<Bot> bot =
         botEntry ? botEntry->make(world, frames, options.step, options.seed ? *options.seed : 1) : nullptr;
-    if (bot) bot->Prepare();
+    if (bot) {
+        bot->SetGames(options.games);
+        if (options.skill) bot->SetSkill(*options.skill);
+        bot->Prepare();
+    }
     const std::string first =
         !options.scene.empty() ? options.scene : botEntry ? std::string(botEntry->scene) : kFirstScene;
     if (!world.LoadSceneNow(first)) {

@@ -393,7 +393,7 @@ bool TreeBot::Serve() {
     };
     const double until = state->time + 600;
     double nextTap = state->time;
-    bool aimed = state->Chance() < Bots::Skill();
+    bool aimed = state->Chance() < skill;
     while (Shown(std::string(kBoard) + "RythmGame") && state->time < until) {
         GameObject* button = At(game + "ClickSmile");
         auto* b = button ? button->GetComponent<engine::Button>() : nullptr;
@@ -408,7 +408,7 @@ bool TreeBot::Serve() {
                 Fail("the gauge shows " + std::to_string(gaugeShows()) + " after a " + (hit ? "hit" : "miss") + " from " + std::to_string(before));
             (hit ? state->hits : state->misses) += 1;
             nextTap = state->time + kTapGap + 0.3 * state->Chance();
-            aimed = state->Chance() < Bots::Skill();
+            aimed = state->Chance() < skill;
         }
         if (state->Chance() < 0.02) TapBerries();
         Wait(step);
@@ -530,7 +530,7 @@ int TreeBot::Play(double minutes, std::ostream& out, std::ostream& err) {
     while (state->time < end) Visit();
     Check();
     CheckSaves();
-    out << "tree bot: " << minutes << " minutes at skill " << Bots::Skill() << "\n"
+    out << "tree bot: " << minutes << " minutes at skill " << skill << "\n"
         << "  visits: " << state->visits << " (talks rewarded " << state->rewarded << ", without a talk " << state->unrewarded << ")\n"
         << "  menus served: " << state->menusServed << ", hits " << state->hits << ", misses " << state->misses << "\n"
         << "  berries touched: " << state->berries << " paying " << state->berriesShown << ", wallet " << Wallet().Berry() << "\n"

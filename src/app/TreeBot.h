@@ -30,6 +30,8 @@ public:
     // A folder it prepared before is played on as it is.
     void Prepare() override;
     int Play(double minutes, std::ostream& out, std::ostream& err) override;
+    // How often a tap on the serving button waits for a smile at the mark (0 to 1).
+    void SetSkill(double s) override { skill = s; }
 
 private:
     struct State;
@@ -57,6 +59,7 @@ private:
     engine::World& world;
     ScriptDriver& frames;
     double step;
+    double skill = 0.8;
     std::shared_ptr<CafeBotCodec> codec;
     std::unique_ptr<State> state;
 };

@@ -27,6 +27,13 @@ protected:
     void SetUp() override {
         ShippedGameTest::SetUp();
         cafe::GameState::SkipCafeHelp();
+        // The salon's first help pages cover its buttons until they are read.
+        game::Singleton<game::SettingMng>::Instance().Value().SalonTutoDone();
+        // A job game's first-visit help covers the game until it is closed; its own button is
+        // pressed with it shown, like every panel's.
+        auto& setting = game::Singleton<game::SettingMng>::Instance().Value();
+        setting.SandTutoDone();
+        setting.DeliTutoDone();
         game::Singleton<game::SettingMng>::Instance().Value().TreeTutoDone();
     }
 };

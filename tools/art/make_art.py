@@ -29,9 +29,13 @@ import screens  # noqa: E402
 import parttime  # noqa: E402
 import villa  # noqa: E402
 import lake  # noqa: E402
+import salon  # noqa: E402
+import sandwich  # noqa: E402
+import delivery  # noqa: E402
 import tree  # noqa: E402
 
-MODULES = [friends, food, cafe, ui, screens, parttime, villa, lake, tree]
+MODULES = [friends, food, cafe, ui, screens, parttime, villa, lake, salon]
+MODULES += [sandwich, delivery, tree]
 FORBIDDEN = re.compile(r"<(text|filter|mask|clipPath|pattern|use|symbol|style|image|foreignObject)\b")
 
 
