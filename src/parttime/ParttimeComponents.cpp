@@ -1,13 +1,33 @@
 #include "parttime/ParttimeComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "parttime/CharChoiceBoard.h"
 #include "parttime/DoneBoard.h"
 #include "parttime/GameDone.h"
+#include "parttime/ParttimeMng.h"
+#include "parttime/ParttimeOption.h"
+#include "parttime/WorkBoard.h"
 
 namespace parttime {
 
 void RegisterComponents() {
     using engine::ComponentRegistry;
+    ComponentRegistry::Register<ParttimeMng>("ParttimeMng").Method("Close", &ParttimeMng::Close);
+    ComponentRegistry::Register<ParttimeOption>("ParttimeOption")
+        .Method("LoadBabysitter", &ParttimeOption::LoadBabysitter)
+        .Method("LoadSandwich", &ParttimeOption::LoadSandwich)
+        .Method("LoadDelivery", &ParttimeOption::LoadDelivery)
+        .Method("LoadSalon", &ParttimeOption::LoadSalon)
+        .Method("Close", &ParttimeOption::Close);
+    ComponentRegistry::Register<WorkBoard>("WorkBoard").Method("ShowAd", &WorkBoard::ShowAd).Method("Close", &WorkBoard::Close);
+    ComponentRegistry::Register<CharChoiceBoard>("CharChoiceBoard")
+        .Method("GoAlone", &CharChoiceBoard::GoAlone)
+        .Method("GoWith", &CharChoiceBoard::GoWith)
+        .Method("MakeHappyBerry", &CharChoiceBoard::MakeHappyBerry)
+        .Method("MakeHappyAd", &CharChoiceBoard::MakeHappyAd)
+        .Method("Prev", &CharChoiceBoard::Prev)
+        .Method("Next", &CharChoiceBoard::Next)
+        .Method("Close", &CharChoiceBoard::Close);
     ComponentRegistry::Register<DoneBoard>("DoneBoard").Method("Close", &DoneBoard::Close);
     ComponentRegistry::Register<GameDone>("GameDone");
 }

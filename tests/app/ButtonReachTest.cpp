@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "app/ShippedGameTest.h"
+#include "base/Singleton.h"
 #include "cafe/GameState.h"
+#include "core/SettingMng.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -25,6 +27,11 @@ protected:
     void SetUp() override {
         ShippedGameTest::SetUp();
         cafe::GameState::SkipCafeHelp();
+        // The part-time screens' first-use help covers them until touched, as the cafe's would.
+        auto& setting = game::Singleton<game::SettingMng>::Instance().Value();
+        setting.ParttimeTutoDone();
+        setting.PartchooseTutoDone();
+        setting.BabyTutoDone();
     }
 };
 
