@@ -1,9 +1,13 @@
 #include "parttime/ParttimeComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "parttime/BabysitterBoard.h"
+#include "parttime/BabysitterMng.h"
 #include "parttime/CharChoiceBoard.h"
+#include "parttime/Drag.h"
 #include "parttime/DoneBoard.h"
 #include "parttime/GameDone.h"
+#include "parttime/Giving.h"
 #include "parttime/ParttimeMng.h"
 #include "parttime/ParttimeOption.h"
 #include "parttime/WorkBoard.h"
@@ -30,6 +34,14 @@ void RegisterComponents() {
         .Method("Close", &CharChoiceBoard::Close);
     ComponentRegistry::Register<DoneBoard>("DoneBoard").Method("Close", &DoneBoard::Close);
     ComponentRegistry::Register<GameDone>("GameDone");
+    ComponentRegistry::Register<BabysitterMng>("BabysitterMng");
+    ComponentRegistry::Register<BabysitterBoard>("BabysitterBoard")
+        .Method("Pause", &BabysitterBoard::Pause)
+        .Method("Play", &BabysitterBoard::Play)
+        .Method("ToParttime", &BabysitterBoard::ToParttime)
+        .Method("Tuto", &BabysitterBoard::Tuto);
+    ComponentRegistry::Register<Drag>("Drag");
+    ComponentRegistry::Register<Giving>("Giving");
 }
 
 }  // namespace parttime

@@ -221,6 +221,7 @@ TEST_F(ParttimeSceneTest, GoingTogetherSpendsTwoTicketsAndOpensTheGameWhereThere
     EXPECT_EQ(Wallet().Ticket(), 0);
     EXPECT_EQ(Frd(FriendType::Dog)->status.happiness, 95);
     EXPECT_EQ(Jobs().BabysitterFrd()->type, FriendType::Dog);
+    EXPECT_TRUE(Shown("Babysitter/Board")) << "the babysitter game is open";
 }
 
 TEST_F(ParttimeSceneTest, AJobWhoseGameIsNotHereYetIsOnlySentAlone) {

@@ -3,6 +3,7 @@ the end panel's note and the result board's plates, and the babysitter game's nu
 bubbles and the six things the babies ask for."""
 import palette as P
 import svg as S
+import ui as U
 from svg import circle, ellipse, heart, line, path, rect, rounded_poly
 
 INK = P.INK
@@ -336,6 +337,11 @@ def banner(w=900, h=220, col=P.BERRY):
     return sv
 
 
+def i_pause(cx, cy, s):
+    k = s * 0.42
+    return [rect(cx - k - 6, cy - s * 0.7, 16, s * 1.4, 8, P.SNOW), rect(cx + k - 10, cy - s * 0.7, 16, s * 1.4, 8, P.SNOW)]
+
+
 def build():
     yield "img/parttime/memo", memo(1000, 260)
     yield "img/parttime/plate", plate(220)
@@ -354,6 +360,7 @@ def build():
     yield "img/parttime/baby/bg", nursery_bg()
     yield "img/parttime/baby/bubble", bubble()
     yield "img/parttime/baby/banner", banner()
+    yield "img/parttime/baby/btn_pause", U.button(120, 130, P.SKY, i_pause)
     for b in range(3):
         for mood in range(4):
             yield "img/parttime/baby/%d-%d" % (b, mood), baby(b, mood)
