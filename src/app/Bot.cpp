@@ -2,6 +2,7 @@
 
 #include "app/BootBot.h"
 #include "app/CafeBot.h"
+#include "app/ParttimeBot.h"
 
 namespace app {
 namespace {
@@ -14,6 +15,7 @@ std::unique_ptr<Bot> Make(engine::World& world, ScriptDriver& frames, double ste
 constexpr BotEntry kBots[] = {
     {"boot", "boot", "a first start: touches the boot screen, checks the cafe and the save files", &Make<BootBot>},
     {"cafe", "cafe_scene", "serves customers, buys materials, taps bonuses", &Make<CafeBot>},
+    {"parttime", "parttime_scene", "sends friends to the four jobs, collects them, plays the babysitter game", &Make<ParttimeBot>},
 };
 
 }  // namespace
