@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
 
 #include "app/CafeBotCodec.h"
@@ -91,7 +93,30 @@ void ParttimeBot::Wait(double seconds) {
     do {
         frames.Frame();
         time += step;
+        ++pendingFrames;
     } while (time < until);
+}
+
+void ParttimeBot::ActionFrame() {
+    frames.Frame();
+    time += step;
+}
+
+void ParttimeBot::Record(const std::string& line) {
+    if (!script) {
+        pendingFrames = 0;
+        return;
+    }
+    if (pendingFrames > 0) *script << "frames " << pendingFrames << "\n";
+    pendingFrames = 0;
+    if (!line.empty()) *script << line << "\n";
+}
+
+void ParttimeBot::PressBack() {
+    Record("back");
+    world.SetBackHeld(true);
+    ActionFrame();
+    world.SetBackHeld(false);
 }
 
 bool ParttimeBot::Tap(engine::GameObject* o) {
@@ -99,9 +124,10 @@ bool ParttimeBot::Tap(engine::GameObject* o) {
     const engine::Vec2 at = o->WorldRect().Center();
     engine::GameObject* hit = world.HitTest(at);
     if (!hit || (hit != o && !hit->IsAncestorOf(*o) && !o->IsAncestorOf(*hit))) return false;
+    Record("tap " + o->Path());
     world.PointerDown(at);
     world.PointerUp(at);
-    Wait(step);
+    ActionFrame();
     return true;
 }
 
@@ -112,14 +138,21 @@ bool ParttimeBot::Drag(engine::GameObject* thing, engine::GameObject* onto) {
     const engine::Vec2 from = thing->WorldRect().Center(), to = onto->WorldRect().Center();
     engine::GameObject* hit = world.HitTest(from);
     if (hit != thing) return false;
+    // As the driver's drag moves: ten steps of a distance written as text and read back.
+    char dx[32], dy[32];
+    std::snprintf(dx, sizeof dx, "%.9g", static_cast<double>(to.x - from.x));
+    std::snprintf(dy, sizeof dy, "%.9g", static_cast<double>(to.y - from.y));
+    const engine::Vec2 d{std::strtof(dx, nullptr), std::strtof(dy, nullptr)};
+    Record("drag " + thing->Path() + " " + dx + " " + dy);
+    constexpr int kSteps = 10;
     world.PointerDown(from);
-    Wait(step);
-    for (int i = 1; i <= 4; ++i) {
-        world.PointerMove(from + (to - from) * (i / 4.0f));
-        Wait(step);
+    ActionFrame();
+    for (int i = 1; i <= kSteps; ++i) {
+        world.PointerMove(from + d * (static_cast<float>(i) / kSteps));
+        ActionFrame();
     }
-    world.PointerUp(to);
-    Wait(2 * step);
+    world.PointerUp(from + d);
+    ActionFrame();
     return true;
 }
 
@@ -144,7 +177,7 @@ bool ParttimeBot::VisitJob(Parttime job, bool together) {
         Collect(job, 20, 1);
         if (!Shown(kChoice)) {
             Fail("closing the result of " + JobName(job) + " did not lead to its friend choice");
-            return true;
+            return false;
         }
         return SendFrom(job, together);
     }
@@ -278,10 +311,17 @@ void ParttimeBot::PlayBabysitter() {
     std::array<bool, 6> was{};
     std::array<int, 3> iceCreams{};    // given to each baby in this level
     int lastLevel = -1;
+    double bannerDue = -1;
+    int shotLevel = -1;
     int lastLevelSeen = 0;
     bool paused = false;
     const double start = time;
     while (!Shown("GameDone") && Find(kBoard)) {
+        if (time - start > 1800) {
+            Fail("a babysitter game ran 30 minutes: " + std::string(Shown(kBoard) ? "shown" : "hidden") +
+                 (board->isPause ? ", paused" : "") + (board->Spawning() ? ", spawning" : ""));
+            break;
+        }
         if (Shown(kBoard + "/Tuto")) {
             Wait(0.5);
             Tap(kBoard + "/Tuto/BtnOk");
@@ -290,6 +330,16 @@ void ParttimeBot::PlayBabysitter() {
         if (board->level != lastLevel) {
             lastLevel = board->level;
             iceCreams.fill(0);
+        }
+        // A screenshot of each level's banner once it has come in.
+        if (board->isNew && board->level != shotLevel) {
+            if (bannerDue < 0) bannerDue = time + 0.6;
+            if (time >= bannerDue) {
+                shotLevel = board->level;
+                bannerDue = -1;
+                Record("expect-text " + kBoard + "/Level/LevelText " + Text(kBoard + "/Level/LevelText"));
+                Record("shot win_level" + std::to_string(board->level + 1) + ".png");
+            }
         }
         lastLevelSeen = board->level;
         // What the game keeps must stay sound: the pool holds hidden bubbles only, each once.
@@ -304,9 +354,7 @@ void ParttimeBot::PlayBabysitter() {
         if (!paused && board->Spawning() && board->level == 1 && board->clearCnt > 3) {
             paused = true;
             const auto before = board->babyOut;
-            world.SetBackHeld(true);
-            Wait(step);
-            world.SetBackHeld(false);
+            PressBack();
             if (!Shown(kBoard + "/Pause")) Fail("the back key did not pause the game");
             Wait(8);
             if (board->babyOut != before) Fail("a baby was upset during the pause");
@@ -348,10 +396,6 @@ void ParttimeBot::PlayBabysitter() {
             ++wrongDrags;
         }
         due[static_cast<size_t>(act)] = time + react(random);
-        if (time - start > 1800) {
-            Fail("a babysitter game ran 30 minutes");
-            break;
-        }
     }
     if (!Shown("GameDone")) {
         Fail("the babysitter game ended without its end panel");
@@ -369,10 +413,24 @@ void ParttimeBot::PlayBabysitter() {
     if (Jobs().BabysitterFrd()) Fail("the babysitter job is still taken after the game");
     (won ? wins : losses) += 1;
     lastProgress = time + clockMoved;
+    const bool last = script && won;
+    if (last) {
+        Record("expect-active GameDone");
+        Record("expect-inactive GameDone/FailReason");
+        Record("expect-text GameDone/Done/Card/Get " + Text("GameDone/Done/Card/Get"));
+        Record("expect-active GameDone/Done/Card/ItemGet/3");
+        Record("shot win_end.png");
+    }
     Wait(0.5);
     if (!Tap("GameDone/Done/Card/BtnOk")) Fail("cannot close the game's result");
     Wait(2 * step);
     if (!Find("Parttime")) Fail("the game's result did not lead back to the part-time screen");
+    if (last) {
+        Record("expect-active Parttime/Option/BtnBabysitter");
+        Record("expect-text Parttime/Option/MyBerry/Num " + std::to_string(Wallet().Berry()));
+        Record("quit");
+        script.reset();
+    }
 }
 
 void ParttimeBot::Check() {
@@ -410,6 +468,10 @@ void ParttimeBot::CheckSaves() {
 
 int ParttimeBot::Play(double minutes, std::ostream& out, std::ostream& err) {
     const double end = minutes * 60;
+    if (const char* file = std::getenv("BERRY_BOT_SCRIPT")) {
+        script = std::make_unique<std::ofstream>(file);
+        *script << "# Recorded by the part-time bot (BERRY_BOT_SCRIPT): its play up to its first won babysitter game.\n";
+    }
     int games = 0;
     Wait(0.2);
     while (time + clockMoved < end) {
@@ -445,11 +507,17 @@ int ParttimeBot::Play(double minutes, std::ostream& out, std::ostream& err) {
                     Tap(kOption + "/Work/Card/BtnClose");
                     break;
                 }
+            // Off to the town map, and back to the part-time office an hour later: the tickets earned
+            // away come in as the screen opens.
+            if (!Tap(kOption + "/BtnMap") || !Shown("Map/MapPanel")) Fail("the map button opened no map");
             engine::Clock::Advance(engine::TimeSpan::FromMinutes(61));
             clockMoved += 61 * 60;
-            // Back on the screen later: the tickets earned away come in as it opens.
-            world.LoadScene("parttime_scene");
+            if (script) {
+                Record("clock " + engine::Clock::Now().ToIso());
+            }
+            if (!Tap("Map/MapPanel/Places/Parttime")) Fail("cannot press the map's part-time place");
             Wait(0.2);
+            if (!Find("Parttime")) Fail("the map's part-time place did not open the part-time screen");
         }
     }
     Check();

@@ -5,6 +5,7 @@
 // it wins some games and loses others. Every result is checked against what the job should pay.
 
 #include <cstdint>
+#include <fstream>
 #include <iosfwd>
 #include <memory>
 #include <random>
@@ -34,11 +35,19 @@ public:
 
     static constexpr double kSkill = 0.8;  // the share of drags that bring the right thing
 
+    // With BERRY_BOT_SCRIPT=FILE in the environment, the bot also writes what it does, up to the end
+    // of its first won babysitter game, as a driver script that replays it on the same save, seed and
+    // step, with screenshots of each level's banner and of the end panel.
+
 private:
     bool Tap(engine::GameObject* target);
     bool Tap(const std::string& path);
     bool Drag(engine::GameObject* thing, engine::GameObject* onto);
     void Wait(double seconds);
+    // One frame that belongs to an action the driver replays as one command.
+    void ActionFrame();
+    void Record(const std::string& line);
+    void PressBack();
     bool Shown(const std::string& path) const;
     engine::GameObject* Find(const std::string& path) const;
     // Closes a help or notice that covers the screen; true if it did.
@@ -64,6 +73,8 @@ private:
     int sent = 0, collected = 0, cheered = 0, wins = 0, losses = 0, rightDrags = 0, wrongDrags = 0;
     double lastProgress = 0;
     std::vector<std::string> failures;
+    std::unique_ptr<std::ofstream> script;
+    long pendingFrames = 0;
 };
 
 }  // namespace app

@@ -112,7 +112,10 @@ void DoneBoard::ShowItem(int layout, int slot, const std::string& sprite) {
 }
 
 void DoneBoard::Close() {
+    // Only a board the player saw leads on: closing the screen's boards does not reopen a choice.
+    const bool shown = Object().ActiveSelf();
     Object().SetActive(false);
+    if (!shown) return;
     if (!game::IsDefined<game::Parttime>(static_cast<int32_t>(parttime))) return;
     if (engine::GameObject* choice = charChoice.Get()) {
         // Back to choosing a friend for the job just collected.

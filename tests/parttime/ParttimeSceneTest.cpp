@@ -363,8 +363,23 @@ TEST_F(ParttimeSceneTest, TheFirstVisitShowsTheHelpAndIsRecordedOnce) {
 }
 
 TEST_F(ParttimeSceneTest, TheBackKeyClosesTheBoardsAndTheMapLeadsBackToTheJobs) {
+    Singleton<game::SettingMng>::Instance().Value().partchooseTuto = false;
     LoadScene("parttime_scene");
+    // Closing a result board that was never opened leads nowhere: no choice and no help come up.
+    Run(kStep);
+    world->SetBackHeld(true);
+    Run(kStep);
+    world->SetBackHeld(false);
+    EXPECT_FALSE(Shown(kChoice));
+    ASSERT_TRUE(Tap("Map/MapPanel/BtnClose"));
+    EXPECT_FALSE(Shown(kChoice));
+    EXPECT_FALSE(Shown(kOption + "/CharTuto"));
+    EXPECT_FALSE(Singleton<game::SettingMng>::Instance().Value().PartchooseTuto()) << "the choice's help is still to come";
+    Run(0.5);
     OpenJob("Babysitter");
+    EXPECT_TRUE(Shown(kOption + "/CharTuto"));
+    Run(1.1);
+    ASSERT_TRUE(Tap(kOption + "/CharTuto"));
     world->SetBackHeld(true);
     Run(kStep);
     world->SetBackHeld(false);
