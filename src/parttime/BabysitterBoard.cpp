@@ -291,7 +291,11 @@ void BabysitterBoard::FailGame() {
     StopSpawner();
     DestroyBubble();
     if (GameDone* done = gameDone.Get()) {
-        Show(done->failReason, true);
+        if (engine::GameObject* reason = done->failReason.Get()) {
+            if (auto* text = reason->GetComponent<engine::Text>())
+                text->SetText(cafe::GameState::English() ? "All the babies burst into tears..." : "아기들이 모두 울어 버렸어요...");
+            reason->SetActive(true);
+        }
         done->Load(game::Parttime::Babysitter, false, FailItems(level), FailBerry(level));
     }
     Object().SetActive(false);

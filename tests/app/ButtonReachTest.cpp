@@ -28,10 +28,9 @@ protected:
         ShippedGameTest::SetUp();
         cafe::GameState::SkipCafeHelp();
         // The part-time screens' first-use help covers them until touched, as the cafe's would.
-        auto& setting = game::Singleton<game::SettingMng>::Instance().Value();
-        setting.ParttimeTutoDone();
-        setting.PartchooseTutoDone();
-        setting.BabyTutoDone();
+        game::Singleton<game::SettingMng>::Instance().Value().ParttimeTutoDone();
+        game::Singleton<game::SettingMng>::Instance().Value().PartchooseTutoDone();
+        game::Singleton<game::SettingMng>::Instance().Value().BabyTutoDone();
     }
 };
 

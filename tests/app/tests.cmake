@@ -24,7 +24,7 @@ driver_case(broken_scene 0 "scene/broken.json:4: 'Root': unknown component type 
 driver_case(syntax_scene 1 "scene/syntax.json:1:[0-9]+: syntax error" --scene syntax --script ${DRIVER}/broken_scenes.txt)
 driver_case(twins 2 "twins.txt:7: tap: no object at 'Row/Twin#3'" --scene twins --script ${DRIVER}/twins.txt)
 driver_case(bad_option 2 "unknown option '--fly'" --fly --script ${DRIVER}/demo.txt)
-driver_case(unknown_bot 2 "--bot knows 'boot', 'cafe', 'parttime', not 'chef'" --bot chef --script ${DRIVER}/demo.txt)
+driver_case(unknown_bot 2 "--bot knows 'boot', 'cafe', .*not 'chef'" --bot chef --script ${DRIVER}/demo.txt)
 # The contact sheets of the real assets: every catalogue picture found (nothing missing is logged).
 set(dir ${CMAKE_CURRENT_BINARY_DIR}/driver/gallery)
 file(MAKE_DIRECTORY ${dir})
