@@ -18,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "parttime/CharChoiceBoard.h"
+#include "parttime/MiniGames.h"
 #include "parttime/ParttimeTest.h"
 #include "parttime/WorkBoard.h"
 
@@ -224,23 +225,33 @@ TEST_F(ParttimeSceneTest, GoingTogetherSpendsTwoTicketsAndOpensTheGameWhereThere
     EXPECT_TRUE(Shown("Babysitter/Board")) << "the babysitter game is open";
 }
 
-TEST_F(ParttimeSceneTest, AJobWhoseGameIsNotHereYetIsOnlySentAlone) {
-    SetTickets(4);
-    LoadScene("parttime_scene");
-    for (const char* job : {"Sandwich", "Delivery", "Salon"}) {
-        SCOPED_TRACE(job);
-        OpenJob(job);
-        EXPECT_EQ(world->FindPath(kChoice + "/Card/BtnGoWith")->GetComponent<engine::Image>()->Sprite(), "img/ui/btn_plain_off");
-        ASSERT_TRUE(Tap(Face(FriendType::Rabbit)));
+TEST_F(ParttimeSceneTest, GoingTogetherOpensTheJobsGameOrSaysItIsNotHereYet) {
+    // Each job as MiniGames.h has it: a job whose game is in the game opens it, the others say so.
+    for (Parttime job : {Parttime::Sandwich, Parttime::Delivery, Parttime::Salon, Parttime::Babysitter}) {
+        SCOPED_TRACE(game::Name(job));
+        SetTickets(4);
+        Jobs().ChangeFrd(job, std::nullopt);
+        LoadScene("parttime_scene");
+        const bool game = HasMiniGame(job);
+        OpenJob(std::string(game::Name(job)));
+        EXPECT_EQ(world->FindPath(kChoice + "/Card/BtnGoWith")->GetComponent<engine::Image>()->Sprite(),
+                  game ? "img/ui/btn_plain" : "img/ui/btn_plain_off");
+        const FriendType who = job == Parttime::Babysitter || job == Parttime::Delivery ? FriendType::Dog : FriendType::Rabbit;
+        ASSERT_TRUE(Tap(Face(who)));
         ASSERT_TRUE(Tap(kChoice + "/Card/BtnGoWith"));
+        Run(kStep);
+        if (game) {
+            EXPECT_EQ(world->SceneName(), game::FactsOf(job).scene);
+            EXPECT_EQ(Wallet().Ticket(), 2);
+            EXPECT_EQ(Jobs().Frd(job)->type, who);
+            continue;
+        }
         EXPECT_TRUE(Shown(kChoice + "/NoGame"));
         EXPECT_EQ(Wallet().Ticket(), 4);
+        EXPECT_EQ(Jobs().Frd(job), nullptr);
         EXPECT_TRUE(Shown(kChoice));
-        EXPECT_NE(world->FindPath("Parttime"), nullptr);
-        ASSERT_TRUE(Tap(kChoice + "/Card/BtnClose"));
+        EXPECT_EQ(world->SceneName(), "parttime_scene");
     }
-    OpenJob("Babysitter");
-    EXPECT_EQ(world->FindPath(kChoice + "/Card/BtnGoWith")->GetComponent<engine::Image>()->Sprite(), "img/ui/btn_plain");
 }
 
 TEST_F(ParttimeSceneTest, AFriendSentAloneCountsDownOnTheWorkBoardAndComesBackWithTheirEarnings) {
