@@ -230,7 +230,7 @@ TEST_F(ParttimeSceneTest, GoingTogetherOpensTheJobsGameOrSaysItIsNotHereYet) {
     for (Parttime job : {Parttime::Sandwich, Parttime::Delivery, Parttime::Salon, Parttime::Babysitter}) {
         SCOPED_TRACE(game::Name(job));
         SetTickets(4);
-        Jobs().ChangeFrd(job, std::nullopt);
+        for (Parttime j : {Parttime::Babysitter, Parttime::Sandwich, Parttime::Delivery, Parttime::Salon}) Jobs().ChangeFrd(j, std::nullopt);
         LoadScene("parttime_scene");
         const bool game = HasMiniGame(job);
         OpenJob(std::string(game::Name(job)));
