@@ -2,14 +2,15 @@
 
 #include "app/BootBot.h"
 #include "app/CafeBot.h"
-#include "app/SalonBot.h"
-#include "app/ShopsBot.h"
-#include "app/VillaBot.h"
+#include "app/DeliveryBot.h"
 #include "app/FindBot.h"
 #include "app/FirstHourBot.h"
-#include "app/DeliveryBot.h"
+#include "app/ParttimeBot.h"
+#include "app/SalonBot.h"
 #include "app/SandwichBot.h"
+#include "app/ShopsBot.h"
 #include "app/TreeBot.h"
+#include "app/VillaBot.h"
 
 namespace app {
 namespace {
@@ -30,6 +31,7 @@ constexpr BotEntry kBots[] = {
     {"sandwich", "sandwich_scene", "plays sandwich games: slides the paper under the recipe's next ingredient", &Make<SandwichBot>},
     {"delivery", "delivery_scene", "plays delivery games: taps the truck of the lowest parcel", &Make<DeliveryBot>},
     {"tree", "tree_scene", "invites friends, sets the table, serves in time (--skill), talks, taps berries", &Make<TreeBot>},
+    {"parttime", "parttime_scene", "sends friends to the four jobs, collects them, plays the babysitter game", &Make<ParttimeBot>},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "parttime/CharChoiceBoard.h"
 #include "ui/MyBerry.h"
 #include "ui/SceneField.h"
 
@@ -35,6 +36,7 @@ void DoneBoard::Configure(const engine::ComponentData& data) {
     lost = ui::IdField(data, "lost", "Card/Lost");
     itemGet = ui::IdField(data, "itemGet", "Card/ItemGet");
     myBerry = data.Has("myBerry") ? ui::RefField<ui::MyBerry>(data, "myBerry", "") : ui::Ref<ui::MyBerry>{};
+    charChoice = data.Has("charChoice") ? ui::IdField(data, "charChoice", "") : engine::ObjectId{};
     closeScene = data.String("closeScene", "");
 }
 
@@ -43,6 +45,7 @@ void DoneBoard::RemapObjects(const std::function<engine::ObjectId(engine::Object
     get = copyOf(get);
     lost = copyOf(lost);
     itemGet = copyOf(itemGet);
+    charChoice = copyOf(charChoice);
     myBerry = ui::Ref<ui::MyBerry>(copyOf(myBerry.Id()));
 }
 
@@ -109,8 +112,20 @@ void DoneBoard::ShowItem(int layout, int slot, const std::string& sprite) {
 }
 
 void DoneBoard::Close() {
+    // Only a board the player saw leads on: closing the screen's boards does not reopen a choice.
+    const bool shown = Object().ActiveSelf();
     Object().SetActive(false);
+    if (!shown) return;
     if (!game::IsDefined<game::Parttime>(static_cast<int32_t>(parttime))) return;
+    if (engine::GameObject* choice = charChoice.Get()) {
+        // Back to choosing a friend for the job just collected.
+        choice->SetActive(true);
+        if (auto* board = choice->GetComponent<CharChoiceBoard>()) {
+            board->Job(parttime);
+            board->Load();
+        }
+        return;
+    }
     if (!closeScene.empty())
         if (engine::World* world = engine::World::Current()) world->LoadScene(closeScene);
 }

@@ -27,8 +27,9 @@ public:
     engine::ObjectId get;            // "get": the berries won, "Card/Get"
     engine::ObjectId lost;           // "lost": the happiness the trip cost, "Card/Lost"
     engine::ObjectId itemGet;        // "itemGet": the one-, two- and three-item layouts, "Card/ItemGet"
+    engine::ObjectId charChoice;     // "charChoice": the friend choice of the same screen, or none
     ui::Ref<ui::MyBerry> myBerry;    // "myBerry": refreshed after paying, or none
-    std::string closeScene;          // "closeScene": the screen Close goes to, on a mini-game's screen
+    std::string closeScene;          // "closeScene": the screen Close goes to when there is no friend choice (a mini-game's)
 
     game::Parttime parttime = game::Parttime::Babysitter;  // the job last shown
 

@@ -6,6 +6,7 @@
 #include "services/BoardAdsDay1Ent.h"
 #include "services/LiveOp.h"
 #include "services/MusicController.h"
+#include "services/TicketGenerator.h"
 
 namespace services {
 
@@ -21,6 +22,7 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<MusicController>("MusicController")
         .Method("PlayMusic", &MusicController::PlayMusic)
         .Method("StopMusic", &MusicController::StopMusic);
+    engine::ComponentRegistry::Register<TicketGenerator>("TicketGenerator");
 }
 
 }  // namespace services

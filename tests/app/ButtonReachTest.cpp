@@ -35,6 +35,10 @@ protected:
         setting.SandTutoDone();
         setting.DeliTutoDone();
         game::Singleton<game::SettingMng>::Instance().Value().TreeTutoDone();
+        // The part-time screens' first-use help covers them until touched, as the cafe's would.
+        game::Singleton<game::SettingMng>::Instance().Value().ParttimeTutoDone();
+        game::Singleton<game::SettingMng>::Instance().Value().PartchooseTutoDone();
+        game::Singleton<game::SettingMng>::Instance().Value().BabyTutoDone();
     }
 };
 

@@ -194,8 +194,9 @@ TEST_F(GameDoneTest, TheBoardsButtonClosesItAndHeadsForThePartTimeScreen) {
     SendTo(Parttime::Babysitter, FriendType::Dog);
     gameDone->Load(Parttime::Babysitter, true, 3, 40);
     ASSERT_TRUE(Tap("GameDone(Clone)/Done/Card/BtnOk"));
-    EXPECT_FALSE(Shown("GameDone(Clone)/Done"));
-    EXPECT_EQ(panel->Find("Done")->GetComponent<DoneBoard>()->closeScene, "parttime_scene");
+    Run(kStep);
+    EXPECT_EQ(world->FindPath("GameDone(Clone)"), nullptr);
+    EXPECT_TRUE(Shown("Parttime/Option/BtnBabysitter"));
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "parttime/ParttimeComponents.h"
+#include "platform/ads/ScriptedVideoProvider.h"
+#include "services/AdMng.h"
 #include "services/ServiceComponents.h"
 #include "services/ServiceProviders.h"
 #include "town/TownComponents.h"
@@ -108,6 +110,12 @@ bool ParttimeTest::Tap(engine::GameObject* o) {
     world->PointerUp(at);
     Run(kStep);
     return true;
+}
+
+void ParttimeTest::AddRewardingAds() {
+    auto* ad = world->CreateObject("AdMng")->AddComponent<services::AdMng>();
+    ad->rewardBasedVideo = std::make_shared<platform::ScriptedVideoProvider>(platform::ScriptedVideoProvider::Mode::Reward);
+    ad->Init();
 }
 
 bool ParttimeTest::Shown(const std::string& path) const {

@@ -40,6 +40,8 @@ protected:
     // hidden or something else is in front of it.
     bool Tap(const std::string& path);
     bool Tap(engine::GameObject* object);
+    // A rewarded-video controller in the world whose videos are watched to the end at once.
+    void AddRewardingAds();
     // Whether the object at `path` is shown.
     bool Shown(const std::string& path) const;
     // The text of the object at `path` (or of its first text below it); "<none>" when there is none.
