@@ -26,7 +26,6 @@ struct ImageDraw {
     Rect rect;
     Color color = Color::White();
     float rotationDeg = 0;
-    bool opaque = false;  // no pixel of it shows what is behind: drawn without blending
 };
 
 class Canvas {

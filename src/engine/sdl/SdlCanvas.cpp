@@ -40,8 +40,11 @@ void SdlCanvas::Blit(SDL_Texture* texture, const SDL_FRect& dst, float rotationD
 
 void SdlCanvas::FillBox(const SDL_FRect& dst, float rotationDeg, Color color) {
     if (!Turned(rotationDeg)) {
+        // A solid box is filled, not blended.
+        if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer, &dst);
+        if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         return;
     }
     // Corners turned about the centre; on SDL's y-down screen a counter-clockwise turn is negative.
@@ -82,9 +85,7 @@ void SdlCanvas::DrawImage(const ImageDraw& image) {
     if (!Target(image, dst, flip)) return;
 
     if (image.sprite.empty()) {
-        if (image.opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         FillBox(dst, image.rotationDeg, image.color);
-        if (image.opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         return;
     }
     const int w = std::max(1, static_cast<int>(std::lround(dst.w)));
@@ -96,12 +97,14 @@ void SdlCanvas::DrawImage(const ImageDraw& image) {
         tint = {255, 255, 255, image.color.a};
     }
     if (!texture) return;
-    // An opaque picture drawn square to the screen needs no blending, which the software renderer
-    // does pixel by pixel.
-    const bool copy = image.opaque && !Turned(image.rotationDeg);
-    if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    // A picture made without blending (it has no transparent pixel) still blends when it is faded,
+    // or turned, which leaves see-through corners.
+    SDL_BlendMode made = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &made);
+    const bool blend = made == SDL_BLENDMODE_NONE && (tint.a < 255 || Turned(image.rotationDeg));
+    if (blend) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     Blit(texture, dst, image.rotationDeg, nullptr, static_cast<SDL_RendererFlip>(flip), tint);
-    if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (blend) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 }
 
 void SdlCanvas::Prepare(const std::vector<ImageDraw>& frame) {

@@ -32,6 +32,7 @@ public:
     void DropTextures();
 
     const ImageCache& Images() const { return images; }
+    ImageCache& Images() { return images; }
     const TextPainter& Text() const { return text; }
 
 private:
