@@ -15,10 +15,21 @@ SDL_FRect SnapToPixels(const SDL_FRect& r) {
     return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
 }
 
+// Frames in a row the unchanged bottom of the frame must reach past the kept layer before the layer is
+// drawn again to hold it: a moment's stillness is not worth a redraw.
+constexpr int kSettleFrames = 30;
+
+// Layers pay where the renderer blends pixel by pixel; it must also draw into textures.
+bool KeepsLayers(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    return (info.flags & SDL_RENDERER_SOFTWARE) && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Vec2 size, SdlTextMetrics& metrics)
-    : renderer(renderer), size(size), images(renderer), text(renderer, metrics) {
+    : renderer(renderer), size(size), images(renderer), text(renderer, metrics), keepsLayers(KeepsLayers(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -162,9 +173,70 @@ void SdlCanvas::ApplyClip() {
     else if (clips.back()) SDL_RenderSetClipRect(renderer, &*clips.back());
 }
 
+bool SdlCanvas::HidesAll(const DrawList::Command& command) {
+    const ImageDraw& image = command.image;
+    if (command.kind != DrawList::Command::Kind::Image || image.color.a != 255 || Turned(image.rotationDeg) || !clips.empty()) return false;
+    SDL_FRect dst;
+    int flip;
+    if (!Target(image, dst, flip) || dst.x > 0 || dst.y > 0 || dst.x + dst.w < size.x || dst.y + dst.h < size.y) return false;
+    if (image.sprite.empty()) return true;
+    SDL_Texture* texture = images.Get(image.sprite, std::max(1, static_cast<int>(std::lround(dst.w))), std::max(1, static_cast<int>(std::lround(dst.h))));
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    return texture && SDL_GetTextureBlendMode(texture, &mode) == 0 && mode == SDL_BLENDMODE_NONE;
+}
+
+bool SdlCanvas::BuildLayer(const DrawList& frame, size_t count) {
+    if (!layer.texture) {
+        // The format of the frames it is copied into, so the copy is exact.
+        layer.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, static_cast<int>(std::lround(size.x)),
+                                              static_cast<int>(std::lround(size.y))));
+        if (!layer.texture) return false;
+        SDL_SetTextureBlendMode(layer.texture.get(), SDL_BLENDMODE_NONE);
+    }
+    SDL_Texture* screen = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, layer.texture.get()) != 0) {
+        layer.texture.reset();
+        return false;
+    }
+    frame.Play(*this, 0, count);
+    SDL_SetRenderTarget(renderer, screen);
+    ApplyClip();
+    layer.commands.assign(frame.Commands().begin(), frame.Commands().begin() + static_cast<std::ptrdiff_t>(count));
+    ++layer.builds;
+    return true;
+}
+
+void SdlCanvas::DrawFrame(const DrawList& frame) {
+    if (!keepsLayers || !clips.empty()) {
+        frame.Play(*this);
+        return;
+    }
+    const size_t held = LayerCommands();
+    const bool holds = held > 0 && frame.SamePrefix(layer.commands) >= held;
+    // The frame's bottom that is as it was last frame, cut where no clip is open.
+    const size_t same = frame.ClosedBefore(frame.SamePrefix(previous));
+    growing = holds && same > held ? growing + 1 : 0;
+    size_t from = 0;
+    if (holds && growing < kSettleFrames) {
+        from = held;
+    } else if (same >= 2 && HidesAll(frame.Commands().front()) && BuildLayer(frame, same)) {
+        from = same;
+        growing = 0;
+    } else {
+        layer.texture.reset();
+        layer.commands.clear();
+    }
+    if (from > 0) SDL_RenderCopy(renderer, layer.texture.get(), nullptr, nullptr);
+    frame.Play(*this, from);
+    previous = frame.Commands();
+}
+
 void SdlCanvas::DropTextures() {
     images.Clear();
     text.Clear();
+    layer.texture.reset();
+    layer.commands.clear();
+    previous.clear();
 }
 
 }  // namespace engine::sdl
