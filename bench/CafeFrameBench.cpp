@@ -1,8 +1,9 @@
 // What one frame of a full cafe costs: the fully upgraded cafe with every one of its thirty seats taken,
 // five customers waiting in the order queue, the rest at their tables or on their way, and the kitchen
 // open over it. Timed are the frame's game step alone, and the step together with drawing it into the
-// headless backend; the empty cafe with the kitchen closed, stepped and drawn, is the figure to read
-// them against. Each figure is also given as a share of a 16.7 ms frame (60 frames a second).
+// headless backend; the same full cafe with the kitchen closed shows the room and its friends; the
+// empty cafe with the kitchen closed, stepped and drawn, is the figure to read them against. Each
+// figure is also given as a share of a 16.7 ms frame (60 frames a second).
 
 #include <benchmark/benchmark.h>
 
@@ -107,13 +108,14 @@ std::unique_ptr<engine::World> OpenCafe(engine::sdl::SdlHeadlessBackend& backend
 }
 
 // The cafe scene played until it is full: thirty friends come in at once, and the head of the queue is
-// served until five wait and the other twenty-five sit at their tables.
-std::unique_ptr<engine::World> FullCafe(engine::sdl::SdlHeadlessBackend& backend) {
+// served until five wait and the other twenty-five sit at their tables. The kitchen is open over it
+// unless told otherwise.
+std::unique_ptr<engine::World> FullCafe(engine::sdl::SdlHeadlessBackend& backend, bool kitchen = true) {
     auto world = OpenCafe(backend);
     auto* customers = world->FindFirst<cafe::CustomerMng>(true);
     if (!customers || customers->maxTable != kSeats) throw std::runtime_error("the cafe is not fully upgraded");
     for (int i = 0; i < 5000 && static_cast<int>(customers->cuses.size()) < kSeats; ++i) customers->TryArrive();
-    world->FindPath("Kitchen/MakeBoard")->GetComponent<cafe::MakeBoard>()->Load();
+    if (kitchen) world->FindPath("Kitchen/MakeBoard")->GetComponent<cafe::MakeBoard>()->Load();
     cafe::OrderMng& orders = world->FindFirst<cafe::CafeMng>(true)->Orders();
     for (int frame = 0; frame < 120 * 60; ++frame) {
         Frame(*world);
@@ -173,6 +175,14 @@ void BM_FullCafeStepAndRender(benchmark::State& state) {
     StepAndRender(state, backend, *FullCafe(backend));
 }
 BENCHMARK(BM_FullCafeStepAndRender)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+// The full cafe with the kitchen closed: the room and its friends in view, some of them walking.
+void BM_FullRoomStepAndRender(benchmark::State& state) {
+    engine::LogCapture quiet;
+    engine::sdl::SdlHeadlessBackend backend;
+    StepAndRender(state, backend, *FullCafe(backend, false));
+}
+BENCHMARK(BM_FullRoomStepAndRender)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 void BM_EmptyCafeStepAndRender(benchmark::State& state) {
     engine::LogCapture quiet;

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class DrawList;
+
 // Where a text sits in its rectangle.
 enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
@@ -26,7 +28,6 @@ struct ImageDraw {
     Rect rect;
     Color color = Color::White();
     float rotationDeg = 0;
-    bool opaque = false;  // no pixel of it shows what is behind: drawn without blending
 };
 
 class Canvas {
@@ -42,6 +43,10 @@ public:
     // Clipping nests: what is drawn until the matching pop stays inside the rectangle.
     virtual void PushClip(const Rect& rect) = 0;
     virtual void PopClip() = 0;
+    // Draws a whole frame written down beforehand (the scene's drawing, balanced in its clips). A
+    // canvas may keep what is the same as the frame before and draw only the rest; the pixels are
+    // the same as playing it command by command, which is what this does unless a canvas does better.
+    virtual void DrawFrame(const DrawList& frame);
 };
 
 // Text measuring, available with or without a window.

@@ -35,7 +35,7 @@ void Image::Draw(Canvas& canvas) {
             const float k = std::min(size.x / native->x, size.y / native->y);
             size = {native->x * k, native->y * k};
         }
-    canvas.DrawImage({sprite, {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}, c, m.RotationDeg(), IsOpaque() && c.a == 255});
+    canvas.DrawImage({sprite, {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}, c, m.RotationDeg()});
 }
 
 void Image::Configure(const ComponentData& data) {

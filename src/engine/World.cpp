@@ -3,6 +3,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/Canvas.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/DrawList.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/PointerRouter.h"
@@ -444,24 +445,6 @@ void World::NotifyQuit() {
 
 namespace {
 
-// Stands in for the canvas in a first pass over the scene, noting the pictures it will draw.
-class PictureList : public Canvas {
-public:
-    explicit PictureList(const Canvas& target) : size(target.Size()) {}
-    Vec2 Size() const override { return size; }
-    void Clear(Color) override {}
-    void DrawImage(const ImageDraw& image) override {
-        if (!image.sprite.empty()) pictures.push_back(image);
-    }
-    void DrawText(const std::string&, const TextStyle&, const Rect&, float) override {}
-    void PushClip(const Rect&) override {}
-    void PopClip() override {}
-    std::vector<ImageDraw> pictures;
-
-private:
-    Vec2 size;
-};
-
 // Whether the object's own picture hides the whole screen with no transparency (a picture that keeps
 // its proportions may leave bars).
 bool CoversScreen(const GameObject& o, Vec2 screen) {
@@ -490,12 +473,12 @@ void World::Render(Canvas& canvas) {
     GameObject* cover = nullptr;
     const std::vector<GameObject*> roots = Roots();
     for (GameObject* r : roots) cover = LastCover(*r, screenSize, false, cover);
-    PictureList list(canvas);
+    // The scene is walked once, into a list the canvas makes its new pictures from and then draws.
+    DrawList frame(canvas.Size());
     bool reached = cover == nullptr;
-    for (GameObject* r : roots) DrawTree(list, *r, cover, reached);
-    canvas.Prepare(list.pictures);
-    reached = cover == nullptr;
-    for (GameObject* r : roots) DrawTree(canvas, *r, cover, reached);
+    for (GameObject* r : roots) DrawTree(frame, *r, cover, reached);
+    canvas.Prepare(frame.Pictures());
+    canvas.DrawFrame(frame);
 }
 
 void World::DrawTree(Canvas& canvas, GameObject& object, const GameObject* cover, bool& reached) {

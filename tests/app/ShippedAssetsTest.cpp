@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/ShippedGameTest.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "engine/sdl/SdlHeadlessBackend.h"
 
 namespace {
 
@@ -69,6 +72,33 @@ TEST_F(ShippedAssetsTest, EveryTemplateBuildsWithoutAnError) {
         Frames(world);
         for (const std::string& e : errors) ADD_FAILURE() << e;
     }
+}
+
+// A picture marked opaque in scene data hides what is drawn before it, which is then not drawn at all:
+// a see-through pixel in it would show a stale frame. Each is rasterised at the size it is drawn and
+// must have none.
+TEST_F(ShippedAssetsTest, EveryPictureMarkedOpaqueHasNoSeeThroughPixel) {
+    engine::sdl::SdlHeadlessBackend backend;
+    std::vector<std::string> paths = Files("scene");
+    for (const std::string& t : Files("prefab")) paths.push_back(t);
+    int checked = 0;
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        engine::World world;
+        if (path.rfind("scene/", 0) == 0) world.LoadSceneNow(path.substr(std::string("scene/").size()));
+        else world.Instantiate(path, nullptr);
+        for (engine::Image* image : world.FindAll<engine::Image>(true)) {
+            if (!image->IsOpaque() || image->Sprite().empty()) continue;
+            const engine::Rect r = image->Object().WorldRect();
+            SDL_Texture* texture = backend.GetSdlCanvas().Images().Get(image->Sprite(), static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h)));
+            ASSERT_NE(texture, nullptr) << image->Sprite();
+            SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+            SDL_GetTextureBlendMode(texture, &mode);
+            EXPECT_EQ(mode, SDL_BLENDMODE_NONE) << image->Sprite() << " at " << r.w << "x" << r.h << " has see-through pixels";
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 5) << "the cafe's floors, the boot screen, the lake, the villa and the map";
 }
 
 }  // namespace

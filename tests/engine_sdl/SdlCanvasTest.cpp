@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "SdlTestSupport.h"
 #include "engine/Log.h"
 #include "engine/sdl/SdlHeadlessBackend.h"
@@ -171,4 +175,80 @@ TEST_F(SdlCanvasTest, ClipsNestAsIntersections) {
     LogCapture log;
     canvas.PopClip();
     EXPECT_TRUE(log.Contains("PopClip without"));
+}
+
+// A picture with no transparent pixel is copied without blending, decided once when its texture is
+// made; the frame it draws is the same, pixel for pixel and alpha included, as when every picture is
+// blended. The frame mixes what could tell them apart: pictures over a patterned ground, scaled,
+// out of proportion, mirrored, turned, faded, tinted, clipped and hanging off the canvas.
+TEST_F(SdlCanvasTest, OpaquePicturesAreCopiedAndDrawTheSameFrameAsBlended) {
+    engine::sdl::SdlCanvas& sdlCanvas = backend.GetSdlCanvas();
+    const Color tint{200, 150, 90, 255};
+    const ImageDraw frame[] = {
+        {"", {0, 0, 400, 300}, Color{40, 90, 60, 255}},
+        {"", {30, 20, 300, 200}, Color{250, 40, 40, 120}},  // a faded box: a ground that blending would show
+        {"img/Dot", {0, 0, 400, 300}},
+        {"img/Square", {10, 10, 100, 100}},             // at its own size
+        {"img/Square", {120, 10, 130, 70}},             // out of proportion
+        {"img/Square", {380, 120, 60, 60}},             // hanging off the right edge
+        {"img/Square", {-20, 200, 70, 50}},             // off the left edge, scaled
+        {"img/Square", {260, 200, -90, 80}},            // mirrored
+        {"img/Square", {150, 150, 80, -80}},            // upside down
+        {"img/Square", {300, 20, 70, 70}, kWhite, 30},  // turned
+        {"img/Square", {40, 130, 60, 60}, Color{255, 255, 255, 128}},  // faded
+        {"img/Square", {110, 200, 50, 50}, tint},       // tinted
+        {"img/Halves", {200, 100, 80, 80}},             // a PNG scaled up
+        {"img/Halves", {280, 100, -40, 40}, tint},      // mirrored and tinted
+        {"img/Green", {330, 230, 60, 60}},              // a JPEG
+        {"img/White", {5, 260, 30, 30}, Color{0, 0, 255, 255}},
+        {"img/Dot", {100, 100, 120, 120}},              // see-through: blended in both
+        {"img/NoSuchPicture", {350, 0, 40, 40}},        // the placeholder
+        {"", {60, 60, 40, 40}, Color{10, 20, 30, 255}, 20},  // a solid box, turned
+    };
+    LogCapture quiet;
+    auto draw = [&] {
+        canvas.Clear(kBlack);
+        canvas.PushClip({0, 0, 390, 290});
+        for (const ImageDraw& d : frame) canvas.DrawImage(d);
+        canvas.PushClip({200, 100, 60, 60});
+        canvas.DrawImage({"img/Square", {180, 80, 100, 100}});  // clipped on every side
+        canvas.PopClip();
+        canvas.PopClip();
+        return sdltest::Pixels(backend, canvas.Size());
+    };
+    const std::vector<Color> copied = draw();
+
+    // The decision, per texture: the opaque pictures are copied, the see-through one blends.
+    struct Made { const char* sprite; int w, h; SDL_BlendMode mode; };
+    const Made made[] = {
+        {"img/Square", 100, 100, SDL_BLENDMODE_NONE}, {"img/Square", 130, 70, SDL_BLENDMODE_NONE},
+        {"img/Halves", 80, 80, SDL_BLENDMODE_NONE},   {"img/Green", 60, 60, SDL_BLENDMODE_NONE},
+        {"img/Dot", 120, 120, SDL_BLENDMODE_BLEND},
+    };
+    const int decodes = sdlCanvas.Images().Decodes();
+    std::vector<SDL_Texture*> textures;
+    for (const Made& m : made) {
+        SDL_Texture* texture = sdlCanvas.Images().Get(m.sprite, m.w, m.h);
+        ASSERT_NE(texture, nullptr) << m.sprite;
+        SDL_BlendMode mode;
+        SDL_GetTextureBlendMode(texture, &mode);
+        EXPECT_EQ(mode, m.mode) << m.sprite << " " << m.w << "x" << m.h;
+    }
+    EXPECT_EQ(sdlCanvas.Images().Decodes(), decodes) << "the same textures as were drawn";
+
+    // Every texture the frame used, set to blend, as if no picture were known to be opaque.
+    for (const ImageDraw& d : frame) {
+        if (d.sprite.empty()) continue;
+        const int w = std::max(1, static_cast<int>(std::lround(std::abs(d.rect.w))));
+        const int h = std::max(1, static_cast<int>(std::lround(std::abs(d.rect.h))));
+        if (SDL_Texture* t = sdlCanvas.Images().Get(d.sprite, w, h)) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetTextureBlendMode(sdlCanvas.Images().Get("img/Square", 100, 100), SDL_BLENDMODE_BLEND);
+    if (SDL_Texture* p = sdlCanvas.Images().Placeholder()) SDL_SetTextureBlendMode(p, SDL_BLENDMODE_BLEND);
+    EXPECT_EQ(sdlCanvas.Images().Decodes(), decodes);
+    const std::vector<Color> blended = draw();
+
+    const sdltest::FrameDiff diff = sdltest::Compare(copied, blended, static_cast<int>(canvas.Size().x));
+    EXPECT_EQ(diff.count, 0) << "first at " << diff.firstX << "," << diff.firstY;
+    EXPECT_GT(sdltest::FindInk(backend, {0, 0, 400, 300}, kBlack).count, 90000) << "the frame is drawn";
 }

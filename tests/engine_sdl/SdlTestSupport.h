@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/Resources.h"
 #include "engine/sdl/SdlHeadlessBackend.h"
@@ -38,6 +39,31 @@ inline Ink FindInk(engine::sdl::SdlHeadlessBackend& backend, engine::Rect area, 
             ink.top = std::max(ink.top, y);
         }
     return ink;
+}
+
+// Every pixel of the frame, row by row from the bottom.
+inline std::vector<engine::Color> Pixels(engine::sdl::SdlHeadlessBackend& backend, engine::Vec2 size) {
+    std::vector<engine::Color> all;
+    for (int y = 0; y < static_cast<int>(size.y); ++y)
+        for (int x = 0; x < static_cast<int>(size.x); ++x) all.push_back(backend.Pixel(x, y));
+    return all;
+}
+
+// How many pixels differ between two frames of the same size, and the first that does.
+struct FrameDiff {
+    int count = 0;
+    int firstX = -1, firstY = -1;
+};
+
+inline FrameDiff Compare(const std::vector<engine::Color>& a, const std::vector<engine::Color>& b, int width) {
+    FrameDiff d;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (!(a[i] == b[i]) && d.count++ == 0) {
+            d.firstX = static_cast<int>(i) % width;
+            d.firstY = static_cast<int>(i) / width;
+        }
+    if (a.size() != b.size()) d.count += 1;
+    return d;
 }
 
 }  // namespace sdltest

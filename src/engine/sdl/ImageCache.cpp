@@ -46,6 +46,27 @@ SurfacePtr RasteriseSvg(const std::string& svg, int w, int h) {
     return surface;
 }
 
+// Whether no pixel of the picture lets what is behind it show: a format without alpha and without a
+// colour key, or 32-bit pixels whose alpha is all full. Other formats count as transparent.
+bool HidesWhatIsBehind(SDL_Surface& surface) {
+    const SDL_PixelFormat& f = *surface.format;
+    if (SDL_HasColorKey(&surface) || SDL_ISPIXELFORMAT_INDEXED(f.format)) return false;
+    if (!f.Amask) return true;
+    if (f.BytesPerPixel != 4 || f.Amask != (0xFFu << f.Ashift)) return false;
+    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < surface.h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x)
+            if ((row[x] & f.Amask) != f.Amask) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+    return opaque;
+}
+
 }  // namespace
 
 ImageCache::ImageCache(SDL_Renderer* renderer) : renderer(renderer), textures(kImageBudgetBytes, kImageBudgetEntries) {}
@@ -91,7 +112,9 @@ bool ImageCache::DecodesWhole(std::string_view data) {
 SDL_Texture* ImageCache::Upload(SurfacePtr surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface.get());
     if (!texture) return nullptr;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Decided once here: a picture with no transparent pixel is copied, not blended, which the
+    // software renderer would otherwise do pixel by pixel.
+    SDL_SetTextureBlendMode(texture, HidesWhatIsBehind(*surface) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
 }

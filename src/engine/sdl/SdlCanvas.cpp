@@ -15,10 +15,21 @@ SDL_FRect SnapToPixels(const SDL_FRect& r) {
     return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
 }
 
+// Frames in a row the unchanged bottom of the frame must reach past the kept layer before the layer is
+// drawn again to hold it: a moment's stillness is not worth a redraw.
+constexpr int kSettleFrames = 30;
+
+// Layers pay where the renderer blends pixel by pixel; it must also draw into textures.
+bool KeepsLayers(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    return (info.flags & SDL_RENDERER_SOFTWARE) && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Vec2 size, SdlTextMetrics& metrics)
-    : renderer(renderer), size(size), images(renderer), text(renderer, metrics) {
+    : renderer(renderer), size(size), images(renderer), text(renderer, metrics), keepsLayers(KeepsLayers(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -40,8 +51,11 @@ void SdlCanvas::Blit(SDL_Texture* texture, const SDL_FRect& dst, float rotationD
 
 void SdlCanvas::FillBox(const SDL_FRect& dst, float rotationDeg, Color color) {
     if (!Turned(rotationDeg)) {
+        // A solid box is filled, not blended.
+        if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer, &dst);
+        if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         return;
     }
     // Corners turned about the centre; on SDL's y-down screen a counter-clockwise turn is negative.
@@ -82,9 +96,7 @@ void SdlCanvas::DrawImage(const ImageDraw& image) {
     if (!Target(image, dst, flip)) return;
 
     if (image.sprite.empty()) {
-        if (image.opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         FillBox(dst, image.rotationDeg, image.color);
-        if (image.opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         return;
     }
     const int w = std::max(1, static_cast<int>(std::lround(dst.w)));
@@ -96,12 +108,14 @@ void SdlCanvas::DrawImage(const ImageDraw& image) {
         tint = {255, 255, 255, image.color.a};
     }
     if (!texture) return;
-    // An opaque picture drawn square to the screen needs no blending, which the software renderer
-    // does pixel by pixel.
-    const bool copy = image.opaque && !Turned(image.rotationDeg);
-    if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    // A picture made without blending (it has no transparent pixel) still blends when it is faded,
+    // or turned, which leaves see-through corners.
+    SDL_BlendMode made = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &made);
+    const bool blend = made == SDL_BLENDMODE_NONE && (tint.a < 255 || Turned(image.rotationDeg));
+    if (blend) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     Blit(texture, dst, image.rotationDeg, nullptr, static_cast<SDL_RendererFlip>(flip), tint);
-    if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (blend) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 }
 
 void SdlCanvas::Prepare(const std::vector<ImageDraw>& frame) {
@@ -159,9 +173,70 @@ void SdlCanvas::ApplyClip() {
     else if (clips.back()) SDL_RenderSetClipRect(renderer, &*clips.back());
 }
 
+bool SdlCanvas::HidesAll(const DrawList::Command& command) {
+    const ImageDraw& image = command.image;
+    if (command.kind != DrawList::Command::Kind::Image || image.color.a != 255 || Turned(image.rotationDeg) || !clips.empty()) return false;
+    SDL_FRect dst;
+    int flip;
+    if (!Target(image, dst, flip) || dst.x > 0 || dst.y > 0 || dst.x + dst.w < size.x || dst.y + dst.h < size.y) return false;
+    if (image.sprite.empty()) return true;
+    SDL_Texture* texture = images.Get(image.sprite, std::max(1, static_cast<int>(std::lround(dst.w))), std::max(1, static_cast<int>(std::lround(dst.h))));
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    return texture && SDL_GetTextureBlendMode(texture, &mode) == 0 && mode == SDL_BLENDMODE_NONE;
+}
+
+bool SdlCanvas::BuildLayer(const DrawList& frame, size_t count) {
+    if (!layer.texture) {
+        // The format of the frames it is copied into, so the copy is exact.
+        layer.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, static_cast<int>(std::lround(size.x)),
+                                              static_cast<int>(std::lround(size.y))));
+        if (!layer.texture) return false;
+        SDL_SetTextureBlendMode(layer.texture.get(), SDL_BLENDMODE_NONE);
+    }
+    SDL_Texture* screen = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, layer.texture.get()) != 0) {
+        layer.texture.reset();
+        return false;
+    }
+    frame.Play(*this, 0, count);
+    SDL_SetRenderTarget(renderer, screen);
+    ApplyClip();
+    layer.commands.assign(frame.Commands().begin(), frame.Commands().begin() + static_cast<std::ptrdiff_t>(count));
+    ++layer.builds;
+    return true;
+}
+
+void SdlCanvas::DrawFrame(const DrawList& frame) {
+    if (!keepsLayers || !clips.empty()) {
+        frame.Play(*this);
+        return;
+    }
+    const size_t held = LayerCommands();
+    const bool holds = held > 0 && frame.SamePrefix(layer.commands) >= held;
+    // The frame's bottom that is as it was last frame, cut where no clip is open.
+    const size_t same = frame.ClosedBefore(frame.SamePrefix(previous));
+    growing = holds && same > held ? growing + 1 : 0;
+    size_t from = 0;
+    if (holds && growing < kSettleFrames) {
+        from = held;
+    } else if (same >= 2 && HidesAll(frame.Commands().front()) && BuildLayer(frame, same)) {
+        from = same;
+        growing = 0;
+    } else {
+        layer.texture.reset();
+        layer.commands.clear();
+    }
+    if (from > 0) SDL_RenderCopy(renderer, layer.texture.get(), nullptr, nullptr);
+    frame.Play(*this, from);
+    previous = frame.Commands();
+}
+
 void SdlCanvas::DropTextures() {
     images.Clear();
     text.Clear();
+    layer.texture.reset();
+    layer.commands.clear();
+    previous.clear();
 }
 
 }  // namespace engine::sdl
