@@ -1,6 +1,6 @@
-// Every popup of every shipped scene says what it is in its coloured header band: shown as the game
-// shows it, in Korean and in English, a label with words sits on the band. An empty band reads as a
-// panel left unfinished.
+// Every popup and panel of every shipped scene says what it is in its coloured header band: shown as
+// the game shows it, in Korean and in English, a label with words sits on the middle of the band. An
+// empty band reads as a panel left unfinished, and a title sunk to the band's edge is cut by its line.
 
 #include <gtest/gtest.h>
 
@@ -32,10 +32,13 @@ protected:
     }
 };
 
-// The popup picture and the share of its height its header band takes, from the top (`img/ui/popup`
-// draws its band over the top 116 of its 560 pixels).
-constexpr const char* kPopup = "img/ui/popup";
-constexpr float kBand = 116.0f / 560.0f;
+// The pictures with a header band, and the share of their height the band takes from the top
+// (`img/ui/popup` draws it over the top 116 of its 560 pixels, `img/ui/panel` of its 1400).
+struct Banded {
+    const char* sprite;
+    float band;
+};
+constexpr Banded kBanded[] = {{"img/ui/popup", 116.0f / 560.0f}, {"img/ui/panel", 116.0f / 1400.0f}};
 
 void ShowLanguage(engine::World& world, game::Language language) {
     game::Singleton<game::SettingMng>::Instance().Value().SetLanguage(language);
@@ -46,10 +49,11 @@ void ShowLanguage(engine::World& world, game::Language language) {
 
 bool HasWords(const std::string& text) { return text.find_first_not_of(" \n") != std::string::npos; }
 
-// The label with words whose middle lies on the band, or null.
+// The label with words whose middle lies on the middle half of the band, or null.
 const engine::Text* Title(engine::World& world, const engine::Rect& band) {
+    const engine::Rect middle{band.x, band.y + band.h / 4, band.w, band.h / 2};
     for (engine::Text* label : world.FindAll<engine::Text>(false))
-        if (HasWords(label->GetText()) && band.Contains(label->Object().WorldRect().Center())) return label;
+        if (HasWords(label->GetText()) && middle.Contains(label->Object().WorldRect().Center())) return label;
     return nullptr;
 }
 
@@ -61,10 +65,11 @@ TEST_F(PopupTitleTest, EveryPopupHasATitleOnItsHeaderBand) {
         engine::World world;
         ASSERT_TRUE(world.LoadSceneNow(scene));
         Frames(world);
-        std::vector<engine::ObjectId> found;
+        std::vector<std::pair<engine::ObjectId, float>> found;
         for (engine::Image* image : world.FindAll<engine::Image>(true))
-            if (image->Sprite() == kPopup) found.push_back(image->Object().Id());
-        for (engine::ObjectId id : found) {
+            for (const Banded& b : kBanded)
+                if (image->Sprite() == b.sprite) found.emplace_back(image->Object().Id(), b.band);
+        for (auto [id, share] : found) {
             engine::GameObject* popup = id.Get();
             if (!popup) continue;
             ++popups;
@@ -78,17 +83,18 @@ TEST_F(PopupTitleTest, EveryPopupHasATitleOnItsHeaderBand) {
                 ShowLanguage(world, language);
                 if (!(popup = id.Get())) break;
                 const engine::Rect r = popup->WorldRect();
-                const engine::Rect band{r.x, r.y + r.h * (1 - kBand), r.w, r.h * kBand};
+                const engine::Rect band{r.x, r.y + r.h * (1 - share), r.w, r.h * share};
                 EXPECT_NE(Title(world, band), nullptr)
                     << (language == game::Language::Korean ? "Korean" : "English") << " '" << popup->Path()
-                    << "' shows an empty header band";
+                    << "' has no title on the middle of its header band";
             }
             for (engine::ObjectId s : shown)
                 if (engine::GameObject* o = s.Get()) o->SetActive(false);
         }
     }
-    // The cafe, the shops, the lake and the villa ask their questions in popups.
-    EXPECT_GE(popups, 10);
+    // The cafe, the shops, the lake and the villa ask their questions in popups and show their shops
+    // on panels.
+    EXPECT_GE(popups, 15);
 }
 
 }  // namespace
