@@ -114,6 +114,11 @@ void FindConChk::ShowPanel(engine::ObjectId panel) {
     SetLabel(panel, CostText(cost));
 }
 
+void FindConChk::LanguageChanged() {
+    for (engine::ObjectId panel : {ropeBuy, needBerry})
+        if (panel.Get()) SetLabel(panel, CostText(cost));
+}
+
 void FindConChk::ShowNeedBerry() {
     Show(ropeBuy, false);
     ShowPanel(needBerry);

@@ -7,10 +7,11 @@
 #include <functional>
 
 #include "engine/Component.h"
+#include "ui/LanguageListener.h"
 
 namespace find {
 
-class FindConChk : public engine::ComponentOf<FindConChk> {
+class FindConChk : public engine::ComponentOf<FindConChk>, public ui::LanguageListener {
 public:
     // The base cost per star level 0 to 6, and the offset drawn onto it.
     static constexpr std::array<int, 7> findCostByLevel = {1000, 1500, 2000, 2500, 3000, 3500, 4000};
@@ -31,6 +32,8 @@ public:
     void ShowNeedBerry();
     // ChkCon(false), bound to the buttons of the given-up notice.
     void Refresh() { ChkCon(false); }
+    // Writes the cost on the start and short-of-berries panels again, with the new language's word.
+    void LanguageChanged() override;
 
     // Runs `action` after `seconds` on this screen's own clock: it outlives the panels it hides.
     void After(double seconds, std::function<void()> action);

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "services/MusicController.h"
+#include "ui/LanguageListener.h"
 #include "ui/LocalText.h"
 #include "ui/TextSetting.h"
 
@@ -44,6 +45,7 @@ void Settings::SetLanguage(Language language) {
 void Settings::AllChange() {
     for (ui::TextSetting* label : engine::World::Get().FindAll<ui::TextSetting>(true)) label->Change();
     for (ui::LocalText* label : engine::World::Get().FindAll<ui::LocalText>(true)) label->Change();
+    for (ui::LanguageListener* part : engine::World::Get().FindAll<ui::LanguageListener>(true)) part->LanguageChanged();
 }
 
 void Settings::ShowChoices() {

@@ -92,7 +92,10 @@ void ShopMng::Start() {
     if (ui::MyBerry* counter = myBerry.Get()) counter->ShowBerry();
 }
 
-void ShopMng::SetBoxText(const std::string& text) {
+void ShopMng::SetBoxText(const std::string& korean, const std::string& english) {
+    boxKorean = korean;
+    boxEnglish = english;
+    const std::string& text = English() ? english : korean;
     if (auto* label = Child(eventBox, "Text") ? Child(eventBox, "Text")->GetComponent<engine::Text>() : nullptr) label->SetText(text);
 }
 
@@ -101,10 +104,9 @@ void ShopMng::EventBoxSet() {
     if (!box) return;
     prizeShown = false;
     const bool can = Time().CanEvent();
-    const bool english = English();
     if (auto* button = box->GetComponent<engine::Button>()) button->SetInteractable(can);
-    SetBoxText(can ? (english ? "Random Box\n200Berry" : "랜덤 상자\n200베리")
-                   : (english ? "Can't do this anymore today." : "오늘은 더\n할 수 없어요"));
+    if (can) SetBoxText("랜덤 상자\n200베리", "Random Box\n200Berry");
+    else SetBoxText("오늘은 더\n할 수 없어요", "Can't do this anymore today.");
     Show(box->Find("Box"), can);
     Show(box->Find("Prize"), false);
     Show(box->Find("Button"), false);
@@ -137,10 +139,9 @@ void ShopMng::GetEvent() {
     }
     bool friendItem = false;
     const auto prize = DrawPrize(friendItem);
-    const bool english = English();
     if (!prize) {
         engine::Log::Error("shop_scene: the item catalogue has no prize to give");
-        SetBoxText(english ? "It's not much but here..." : "아쉽지만\n이거라도...");
+        SetBoxText("아쉽지만\n이거라도...", "It's not much but here...");
         return;
     }
     GameObject* picture = box->Find("Prize");
@@ -148,7 +149,8 @@ void ShopMng::GetEvent() {
     GameObject* itemPicture = picture ? picture->Find("Item") : nullptr;
     if (auto* image = itemPicture ? itemPicture->GetComponent<engine::Image>() : nullptr)
         image->SetSprite(PathBuilder::BuildPath(friendItem ? ItemOption::friend_ : ItemOption::stat, prize->type));
-    SetBoxText(friendItem ? (english ? "Winner!" : "당첨!") : (english ? "It's not much but here..." : "아쉽지만\n이거라도..."));
+    if (friendItem) SetBoxText("당첨!", "Winner!");
+    else SetBoxText("아쉽지만\n이거라도...", "It's not much but here...");
     inventory.Add(prize->type, 1);
 }
 
@@ -161,6 +163,11 @@ void ShopMng::SetAdLabel(const std::string& text) {
     engine::Button* button = adButton.Get();
     GameObject* label = button ? button->Object().Find("Label") : nullptr;
     if (auto* t = label ? label->GetComponent<engine::Text>() : nullptr) t->SetText(text);
+}
+
+void ShopMng::LanguageChanged() {
+    if (!boxKorean.empty() || !boxEnglish.empty()) SetBoxText(boxKorean, boxEnglish);
+    if (GiftReady()) SetAdLabel(English() ? "Yes" : "네");
 }
 
 void ShopMng::SetAd() {

@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "town/BackKeyScreen.h"
+#include "ui/LanguageListener.h"
 #include "ui/Ref.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ class StarShow;
 
 namespace game {
 
-class ShopMng : public engine::ComponentOf<ShopMng>, public BackKeyScreen {
+class ShopMng : public engine::ComponentOf<ShopMng>, public BackKeyScreen, public ui::LanguageListener {
 public:
     static constexpr int kBoxPrice = 200;
     // "back": what the back key does over the shop.
@@ -54,13 +55,17 @@ public:
     void SetAd();
     void ShowAd();
     void PopupClose();
+    // Writes the box's words and the video gift's button again in the language just chosen.
+    void LanguageChanged() override;
 
 private:
     engine::Routine CountDown();
     engine::Routine AfterReward();
-    void SetBoxText(const std::string& text);
+    // Shows the box's words in the player's language and keeps both for a change of language.
+    void SetBoxText(const std::string& korean, const std::string& english);
     void SetAdLabel(const std::string& text);
     bool prizeShown = false;
+    std::string boxKorean, boxEnglish;
     engine::RoutineHandle countdown;
 };
 

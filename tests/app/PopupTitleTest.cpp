@@ -1,0 +1,100 @@
+// Every popup and panel of every shipped scene says what it is in its coloured header band: shown as
+// the game shows it, in Korean and in English, a label with words sits on the middle of the band. An
+// empty band reads as a panel left unfinished, and a title sunk to the band's edge is cut by its line.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/ShippedGameTest.h"
+#include "base/Singleton.h"
+#include "cafe/GameState.h"
+#include "core/LanguageScript.h"
+#include "core/SettingMng.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "ui/LocalText.h"
+#include "ui/TextSetting.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PopupTitleTest : public app::test::ShippedGameTest {
+protected:
+    void SetUp() override {
+        ShippedGameTest::SetUp();
+        cafe::GameState::SkipCafeHelp();
+    }
+};
+
+// The pictures with a header band, and the share of their height the band takes from the top
+// (`img/ui/popup` draws it over the top 116 of its 560 pixels, `img/ui/panel` of its 1400).
+struct Banded {
+    const char* sprite;
+    float band;
+};
+constexpr Banded kBanded[] = {{"img/ui/popup", 116.0f / 560.0f}, {"img/ui/panel", 116.0f / 1400.0f}};
+
+void ShowLanguage(engine::World& world, game::Language language) {
+    game::Singleton<game::SettingMng>::Instance().Value().SetLanguage(language);
+    game::Singleton<game::LanguageScript>::Instance().Init();
+    for (ui::TextSetting* label : world.FindAll<ui::TextSetting>(true)) label->Change();
+    for (ui::LocalText* label : world.FindAll<ui::LocalText>(true)) label->Change();
+}
+
+bool HasWords(const std::string& text) { return text.find_first_not_of(" \n") != std::string::npos; }
+
+// The label with words whose middle lies on the middle half of the band, or null.
+const engine::Text* Title(engine::World& world, const engine::Rect& band) {
+    const engine::Rect middle{band.x, band.y + band.h / 4, band.w, band.h / 2};
+    for (engine::Text* label : world.FindAll<engine::Text>(false))
+        if (HasWords(label->GetText()) && middle.Contains(label->Object().WorldRect().Center())) return label;
+    return nullptr;
+}
+
+TEST_F(PopupTitleTest, EveryPopupHasATitleOnItsHeaderBand) {
+    int popups = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(BERRY_ASSETS_DIR) / "scene")) {
+        const std::string scene = entry.path().stem().string();
+        SCOPED_TRACE(scene);
+        engine::World world;
+        ASSERT_TRUE(world.LoadSceneNow(scene));
+        Frames(world);
+        std::vector<std::pair<engine::ObjectId, float>> found;
+        for (engine::Image* image : world.FindAll<engine::Image>(true))
+            for (const Banded& b : kBanded)
+                if (image->Sprite() == b.sprite) found.emplace_back(image->Object().Id(), b.band);
+        for (auto [id, share] : found) {
+            engine::GameObject* popup = id.Get();
+            if (!popup) continue;
+            ++popups;
+            std::vector<engine::ObjectId> shown;
+            for (engine::GameObject* o = popup; o; o = o->Parent())
+                if (!o->ActiveSelf()) shown.push_back(o->Id());
+            for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+                if (engine::GameObject* o = it->Get()) o->SetActive(true);
+            world.Step(1.0 / 60);
+            for (game::Language language : {game::Language::Korean, game::Language::English}) {
+                ShowLanguage(world, language);
+                if (!(popup = id.Get())) break;
+                const engine::Rect r = popup->WorldRect();
+                const engine::Rect band{r.x, r.y + r.h * (1 - share), r.w, r.h * share};
+                EXPECT_NE(Title(world, band), nullptr)
+                    << (language == game::Language::Korean ? "Korean" : "English") << " '" << popup->Path()
+                    << "' has no title on the middle of its header band";
+            }
+            for (engine::ObjectId s : shown)
+                if (engine::GameObject* o = s.Get()) o->SetActive(false);
+        }
+    }
+    // The cafe, the shops, the lake and the villa ask their questions in popups and show their shops
+    // on panels.
+    EXPECT_GE(popups, 15);
+}
+
+}  // namespace
