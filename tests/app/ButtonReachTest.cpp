@@ -26,19 +26,7 @@ class ButtonReachTest : public app::test::ShippedGameTest {
 protected:
     void SetUp() override {
         ShippedGameTest::SetUp();
-        cafe::GameState::SkipCafeHelp();
-        // The salon's first help pages cover its buttons until they are read.
-        game::Singleton<game::SettingMng>::Instance().Value().SalonTutoDone();
-        // A job game's first-visit help covers the game until it is closed; its own button is
-        // pressed with it shown, like every panel's.
-        auto& setting = game::Singleton<game::SettingMng>::Instance().Value();
-        setting.SandTutoDone();
-        setting.DeliTutoDone();
-        game::Singleton<game::SettingMng>::Instance().Value().TreeTutoDone();
-        // The part-time screens' first-use help covers them until touched, as the cafe's would.
-        game::Singleton<game::SettingMng>::Instance().Value().ParttimeTutoDone();
-        game::Singleton<game::SettingMng>::Instance().Value().PartchooseTutoDone();
-        game::Singleton<game::SettingMng>::Instance().Value().BabyTutoDone();
+        SeeEveryFirstHelp();
     }
 };
 

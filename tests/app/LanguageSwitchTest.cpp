@@ -27,7 +27,7 @@ class LanguageSwitchTest : public app::test::ShippedGameTest {
 protected:
     void SetUp() override {
         ShippedGameTest::SetUp();
-        cafe::GameState::SkipCafeHelp();
+        SeeEveryFirstHelp();
         game::Singleton<game::SettingMng>::Instance().Value().SetLanguage(game::Language::Korean);
         game::Singleton<game::LanguageScript>::Instance().Init();
     }

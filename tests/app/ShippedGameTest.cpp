@@ -6,6 +6,8 @@
 
 #include "app/GameRegistry.h"
 #include "base/Singleton.h"
+#include "cafe/GameState.h"
+#include "core/SettingMng.h"
 #include "core/BootSequence.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"
@@ -54,6 +56,18 @@ void ShippedGameTest::TearDown() {
     engine::Clock::SetSource({});
     std::error_code ec;
     fs::remove_all(folder, ec);
+}
+
+void ShippedGameTest::SeeEveryFirstHelp() {
+    cafe::GameState::SkipCafeHelp();
+    auto& setting = game::Singleton<game::SettingMng>::Instance().Value();
+    setting.SalonTutoDone();
+    setting.SandTutoDone();
+    setting.DeliTutoDone();
+    setting.TreeTutoDone();
+    setting.ParttimeTutoDone();
+    setting.PartchooseTutoDone();
+    setting.BabyTutoDone();
 }
 
 void ShippedGameTest::Frames(engine::World& world) {

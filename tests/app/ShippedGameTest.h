@@ -19,6 +19,9 @@ protected:
     void TearDown() override;
     // A few frames of the world, so that Start and the first updates run too.
     static void Frames(engine::World& world);
+    // Every screen's first-visit help marked as read, so that a test meets each screen as a returning
+    // player does, its buttons uncovered (the help pages have tests of their own).
+    static void SeeEveryFirstHelp();
 
     std::filesystem::path folder;
 };
