@@ -23,16 +23,21 @@ namespace cafe::test {
 
 using game::Singleton;
 
-void CafeSceneTest::SetUp() {
-    GameTest::SetUp();
-    engine::Resources::SetRoot(BERRY_ASSETS_DIR);
+void RegisterTown(void (*screen)()) {
     engine::RegisterEngineComponents();
     ui::RegisterComponents();
     game::RegisterBootComponents();
     game::RegisterTownComponents();
     services::RegisterComponents();
     cafe::RegisterComponents();
+    if (screen) screen();
     services::ServiceProviders::Reset();
+}
+
+void CafeSceneTest::SetUp() {
+    GameTest::SetUp();
+    engine::Resources::SetRoot(BERRY_ASSETS_DIR);
+    RegisterTown();
     Boot();
     GameState::SkipCafeHelp();
     SetRoster({});

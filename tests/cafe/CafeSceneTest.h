@@ -18,6 +18,10 @@ class CustomerMng;
 
 namespace cafe::test {
 
+// As the game's start does before any scene: every component of the town's folders up to the cafe,
+// and `screen`'s own when given, registered, and the service providers reset.
+void RegisterTown(void (*screen)() = nullptr);
+
 class CafeSceneTest : public game::test::GameTest {
 protected:
     void SetUp() override;

@@ -2,9 +2,8 @@
 
 #include <vector>
 
+#include "cafe/CafeSceneTest.h"
 #include "base/Singleton.h"
-#include "boot/BootComponents.h"
-#include "cafe/CafeComponents.h"
 #include "cafe/GameState.h"
 #include "content/EnumNames.h"
 #include "core/InventoryMng.h"
@@ -15,10 +14,7 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "find/FindComponents.h"
-#include "services/ServiceComponents.h"
 #include "services/ServiceProviders.h"
-#include "town/TownComponents.h"
-#include "ui/UiComponents.h"
 
 namespace find::test {
 
@@ -27,14 +23,7 @@ using game::Singleton;
 void FindSceneTest::SetUp() {
     GameTest::SetUp();
     engine::Resources::SetRoot(BERRY_ASSETS_DIR);
-    engine::RegisterEngineComponents();
-    ui::RegisterComponents();
-    game::RegisterBootComponents();
-    game::RegisterTownComponents();
-    services::RegisterComponents();
-    cafe::RegisterComponents();
-    find::RegisterComponents();
-    services::ServiceProviders::Reset();
+    cafe::test::RegisterTown(&find::RegisterComponents);
     Boot();
     cafe::GameState::SkipCafeHelp();
     Singleton<game::SettingMng>::Instance().Value().SetLanguage(game::Language::Korean);

@@ -1,8 +1,7 @@
 #include "parttime/ParttimeTest.h"
 
+#include "cafe/CafeSceneTest.h"
 #include "base/Singleton.h"
-#include "boot/BootComponents.h"
-#include "cafe/CafeComponents.h"
 #include "cafe/GameState.h"
 #include "core/FriendMng.h"
 #include "core/InventoryMng.h"
@@ -17,10 +16,7 @@
 #include "parttime/ParttimeComponents.h"
 #include "platform/ads/ScriptedVideoProvider.h"
 #include "services/AdMng.h"
-#include "services/ServiceComponents.h"
 #include "services/ServiceProviders.h"
-#include "town/TownComponents.h"
-#include "ui/UiComponents.h"
 
 namespace parttime::test {
 
@@ -29,14 +25,7 @@ using game::Singleton;
 void ParttimeTest::SetUp() {
     GameTest::SetUp();
     engine::Resources::SetRoot(BERRY_ASSETS_DIR);
-    engine::RegisterEngineComponents();
-    ui::RegisterComponents();
-    game::RegisterBootComponents();
-    game::RegisterTownComponents();
-    services::RegisterComponents();
-    cafe::RegisterComponents();
-    parttime::RegisterComponents();
-    services::ServiceProviders::Reset();
+    cafe::test::RegisterTown(&parttime::RegisterComponents);
     Boot();
     cafe::GameState::SkipCafeHelp();
     Singleton<game::SettingMng>::Instance().Value().SetLanguage(game::Language::Korean);

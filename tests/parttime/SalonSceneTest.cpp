@@ -2,9 +2,8 @@
 
 #include <map>
 
+#include "cafe/CafeSceneTest.h"
 #include "base/Singleton.h"
-#include "boot/BootComponents.h"
-#include "cafe/CafeComponents.h"
 #include "cafe/GameState.h"
 #include "core/FriendMng.h"
 #include "core/InventoryMng.h"
@@ -19,10 +18,7 @@
 #include "parttime/Salon2Board.h"
 #include "parttime/SalonBoard.h"
 #include "parttime/SalonOrder.h"
-#include "services/ServiceComponents.h"
 #include "services/ServiceProviders.h"
-#include "town/TownComponents.h"
-#include "ui/UiComponents.h"
 
 namespace parttime::test {
 
@@ -31,14 +27,7 @@ using game::Singleton;
 void SalonSceneTest::SetUp() {
     GameTest::SetUp();
     engine::Resources::SetRoot(BERRY_ASSETS_DIR);
-    engine::RegisterEngineComponents();
-    ui::RegisterComponents();
-    game::RegisterBootComponents();
-    game::RegisterTownComponents();
-    services::RegisterComponents();
-    cafe::RegisterComponents();
-    parttime::RegisterComponents();
-    services::ServiceProviders::Reset();
+    cafe::test::RegisterTown(&parttime::RegisterComponents);
     Boot();
     cafe::GameState::SkipCafeHelp();
     // The first star level's five friends have been met; Rabbit goes to the salon.

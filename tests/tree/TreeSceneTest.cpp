@@ -1,8 +1,7 @@
 #include "tree/TreeSceneTest.h"
 
+#include "cafe/CafeSceneTest.h"
 #include "base/Singleton.h"
-#include "boot/BootComponents.h"
-#include "cafe/CafeComponents.h"
 #include "cafe/GameState.h"
 #include "content/MenuMng.h"
 #include "core/FriendMng.h"
@@ -16,14 +15,11 @@
 #include "engine/Image.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
-#include "services/ServiceComponents.h"
 #include "services/ServiceProviders.h"
-#include "town/TownComponents.h"
 #include "tree/TreeBubble.h"
 #include "tree/TreeComponents.h"
 #include "tree/TreeGame.h"
 #include "ui/Movement.h"
-#include "ui/UiComponents.h"
 
 namespace tree::test {
 
@@ -32,14 +28,7 @@ using game::Singleton;
 void TreeSceneTest::SetUp() {
     GameTest::SetUp();
     engine::Resources::SetRoot(BERRY_ASSETS_DIR);
-    engine::RegisterEngineComponents();
-    ui::RegisterComponents();
-    game::RegisterBootComponents();
-    game::RegisterTownComponents();
-    services::RegisterComponents();
-    cafe::RegisterComponents();
-    tree::RegisterComponents();
-    services::ServiceProviders::Reset();
+    cafe::test::RegisterTown(&tree::RegisterComponents);
     Boot();
     cafe::GameState::SkipCafeHelp();
     Singleton<game::SettingMng>::Instance().Value().TreeTutoDone();

@@ -2,9 +2,8 @@
 
 #include <stdlib.h>
 
+#include "cafe/CafeSceneTest.h"
 #include "base/Singleton.h"
-#include "boot/BootComponents.h"
-#include "cafe/CafeComponents.h"
 #include "cafe/GameState.h"
 #include "core/FriendMng.h"
 #include "core/InventoryMng.h"
@@ -15,10 +14,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneLoader.h"
 #include "engine/Text.h"
-#include "services/ServiceComponents.h"
 #include "services/ServiceProviders.h"
-#include "town/TownComponents.h"
-#include "ui/UiComponents.h"
 #include "villa/FriendInfo.h"
 #include "villa/MyItemBoard.h"
 #include "villa/StoryBoard.h"
@@ -38,14 +34,7 @@ void VillaSceneTest::SetUp() {
     fs::create_directory_symlink(fs::path(BERRY_TEST_DATA) / "villa" / "story", assets / "story");
     engine::Resources::SetRoot(assets);
     engine::SceneLoader::ClearCache();
-    engine::RegisterEngineComponents();
-    ui::RegisterComponents();
-    game::RegisterBootComponents();
-    game::RegisterTownComponents();
-    services::RegisterComponents();
-    cafe::RegisterComponents();
-    villa::RegisterComponents();
-    services::ServiceProviders::Reset();
+    cafe::test::RegisterTown(&villa::RegisterComponents);
     Boot();
     cafe::GameState::SkipCafeHelp();
     Singleton<game::SettingMng>::Instance().Value().VillaTutoDone();
