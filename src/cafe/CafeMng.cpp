@@ -48,11 +48,7 @@ OrderBoard* CafeMng::Board() {
 }
 
 void CafeMng::Configure(const engine::ComponentData& data) {
-    if (data.Has("back")) {
-        const std::string name = data.String("back", "");
-        if (auto mode = game::Parse<game::BackOption>(name)) back = *mode;
-        else data.Error("back", "unknown back-key mode '" + name + "'");
-    }
+    game::ReadBackOption(data, back);
     myBerry = ui::RefField<ui::MyBerry>(data, "myBerry", "Room/MyBerry");
     employeeGet = ui::RefField<EmployeeGet>(data, "employeeGet", "EmployeeGet");
     cafemainTuto = ui::IdField(data, "cafemainTuto", "CafemainTuto");

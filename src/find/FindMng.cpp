@@ -14,11 +14,7 @@
 namespace find {
 
 void FindMng::Configure(const engine::ComponentData& data) {
-    if (data.Has("back")) {
-        const std::string name = data.String("back", "");
-        if (auto mode = game::Parse<game::BackOption>(name)) back = *mode;
-        else data.Error("back", "unknown back-key mode '" + name + "'");
-    }
+    game::ReadBackOption(data, back);
 }
 
 void FindMng::Awake() { cafe::GameState::EnsureLoaded(); }

@@ -11,11 +11,7 @@
 namespace parttime {
 
 void BabysitterMng::Configure(const engine::ComponentData& data) {
-    if (data.Has("back")) {
-        const std::string name = data.String("back", "");
-        if (auto mode = game::Parse<game::BackOption>(name)) back = *mode;
-        else data.Error("back", "unknown back-key mode '" + name + "'");
-    }
+    game::ReadBackOption(data, back);
     babysitter = ui::RefField<BabysitterBoard>(data, "babysitter", "Board");
 }
 

@@ -9,11 +9,7 @@
 namespace parttime {
 
 void DeliveryMng::Configure(const engine::ComponentData& data) {
-    if (data.Has("back")) {
-        const std::string name = data.String("back", "");
-        if (auto mode = game::Parse<game::BackOption>(name)) back = *mode;
-        else data.Error("back", "unknown back-key mode '" + name + "'");
-    }
+    game::ReadBackOption(data, back);
     if (data.Has("delivery"))
         if (engine::GameObject* o = data.Object("delivery")) delivery = o->Id();
 }

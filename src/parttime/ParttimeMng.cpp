@@ -16,11 +16,7 @@
 namespace parttime {
 
 void ParttimeMng::Configure(const engine::ComponentData& data) {
-    if (data.Has("back")) {
-        const std::string name = data.String("back", "");
-        if (auto mode = game::Parse<game::BackOption>(name)) back = *mode;
-        else data.Error("back", "unknown back-key mode '" + name + "'");
-    }
+    game::ReadBackOption(data, back);
     parttime = ui::RefField<ParttimeOption>(data, "parttime", "Option");
     charChoice = ui::RefField<CharChoiceBoard>(data, "charChoice", "Option/CharChoice");
     work = ui::RefField<WorkBoard>(data, "work", "Option/Work");

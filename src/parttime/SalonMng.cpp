@@ -10,11 +10,7 @@
 namespace parttime {
 
 void SalonMng::Configure(const engine::ComponentData& data) {
-    if (data.Has("back")) {
-        const std::string name = data.String("back", "");
-        if (auto b = game::Parse<game::BackOption>(name)) back = *b;
-        else data.Error("back", "unknown back-key mode '" + name + "'");
-    }
+    game::ReadBackOption(data, back);
     salon = ui::RefField<SalonBoard>(data, "salon", "Salon");
     salon2 = ui::RefField<Salon2Board>(data, "salon2", "Salon2");
 }

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "town/BackKeyScreen.h"
 #include "town/MapMng.h"
 
 namespace game {
@@ -74,11 +75,7 @@ void InputController::Exit() { engine::World::Get().QuitApp(); }
 void InputController::Configure(const engine::ComponentData& data) {
     if (engine::GameObject* o = data.Object("option")) option = o->Id();
     if (engine::GameObject* o = data.Object("mapMng")) mapMng = o->Id();
-    if (data.Has("back")) {
-        const std::string name = data.String("back", "");
-        if (auto b = Parse<BackOption>(name)) back = *b;
-        else data.Error("back", "unknown back-key mode '" + name + "'");
-    }
+    ReadBackOption(data, back);
 }
 
 void InputController::RemapObjects(const std::function<engine::ObjectId(engine::ObjectId)>& copyOf) {

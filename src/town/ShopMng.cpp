@@ -61,11 +61,7 @@ std::shared_ptr<const ItemMeta> ShopMng::DrawPrize(bool& friendItem) {
 }
 
 void ShopMng::Configure(const engine::ComponentData& data) {
-    if (data.Has("back")) {
-        const std::string name = data.String("back", "");
-        if (auto mode = Parse<BackOption>(name)) back = *mode;
-        else data.Error("back", "unknown back-key mode '" + name + "'");
-    }
+    ReadBackOption(data, back);
     eventBox = ui::IdField(data, "eventBox", "EventBox");
     starShow1 = ui::RefField<ui::StarShow>(data, "starShow1", "StarShow");
     myBerry = ui::RefField<ui::MyBerry>(data, "myBerry", "MyBerry");

@@ -17,11 +17,7 @@ namespace tree {
 using game::Singleton;
 
 void TreeMng::Configure(const engine::ComponentData& data) {
-    if (data.Has("back")) {
-        const std::string name = data.String("back", "");
-        if (auto mode = game::Parse<game::BackOption>(name)) back = *mode;
-        else data.Error("back", "unknown back-key mode '" + name + "'");
-    }
+    game::ReadBackOption(data, back);
     treeBoard = ui::RefField<TreeBoard>(data, "treeBoard", "Board");
     treeFrdSelect = ui::RefField<TreeFriendSelect>(data, "treeFrdSelect", "Board/FriendSelect");
     treeMenuSelect = ui::RefField<TreeMenuSelect>(data, "treeMenuSelect", "Board/MenuBoard");

@@ -20,11 +20,7 @@ namespace villa {
 using game::Singleton;
 
 void VillaMng::Configure(const engine::ComponentData& data) {
-    if (data.Has("back")) {
-        const std::string name = data.String("back", "");
-        if (auto mode = game::Parse<game::BackOption>(name)) back = *mode;
-        else data.Error("back", "unknown back-key mode '" + name + "'");
-    }
+    game::ReadBackOption(data, back);
     myFriendsBoard = ui::RefField<MyFriendsBoard>(data, "myFriendsBoard", "FriendsBoard");
     friendInfo = ui::RefField<FriendInfo>(data, "friendInfo", "FriendInfo");
     myItemBoard = ui::RefField<MyItemBoard>(data, "myItemBoard", "ItemBoard");
