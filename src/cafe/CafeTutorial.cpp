@@ -18,10 +18,6 @@ engine::ObjectId FindId(const std::string& path) {
     return o ? o->Id() : engine::ObjectId{};
 }
 
-void Show(engine::ObjectId id, bool shown) {
-    if (engine::GameObject* o = id.Get()) o->SetActive(shown);
-}
-
 }  // namespace
 
 void CafeTutorial::Configure(const engine::ComponentData& data) {

@@ -19,10 +19,6 @@ using game::Singleton;
 
 engine::ObjectId IdOf(engine::GameObject* o) { return o ? o->Id() : engine::ObjectId{}; }
 
-void Show(engine::ObjectId id, bool shown) {
-    if (engine::GameObject* o = id.Get()) o->SetActive(shown);
-}
-
 void SetSprite(engine::ObjectId id, const std::string& path) {
     if (engine::GameObject* o = id.Get())
         if (auto* picture = o->GetComponent<engine::Image>()) picture->SetSprite(path);

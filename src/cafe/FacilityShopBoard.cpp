@@ -26,10 +26,6 @@ namespace {
 using engine::GameObject;
 using game::Singleton;
 
-void Show(engine::ObjectId id, bool shown) {
-    if (GameObject* o = id.Get()) o->SetActive(shown);
-}
-
 void SetLabel(GameObject* o, const std::string& text) {
     if (auto* label = o ? o->GetComponent<engine::Text>() : nullptr) label->SetText(text);
 }

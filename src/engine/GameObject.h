@@ -202,4 +202,9 @@ private:
     float rotationZ = 0;
 };
 
+// Shows or hides the object `id` names; nothing when it names none (any more).
+inline void Show(ObjectId id, bool shown) {
+    if (GameObject* o = id.Get()) o->SetActive(shown);
+}
+
 }  // namespace engine

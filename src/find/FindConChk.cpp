@@ -29,10 +29,6 @@ engine::ObjectId Child(engine::GameObject& o, const char* name) {
     return c ? c->Id() : engine::ObjectId{};
 }
 
-void Show(engine::ObjectId id, bool shown) {
-    if (engine::GameObject* o = id.Get()) o->SetActive(shown);
-}
-
 void SetLabel(engine::ObjectId panel, const std::string& text) {
     engine::GameObject* o = panel.Get();
     // The panel's number sits on its card.

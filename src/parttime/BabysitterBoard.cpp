@@ -19,14 +19,6 @@
 #include "ui/SceneField.h"
 
 namespace parttime {
-namespace {
-
-void Show(engine::ObjectId id, bool shown) {
-    if (engine::GameObject* o = id.Get()) o->SetActive(shown);
-}
-
-}  // namespace
-
 void BabysitterBoard::Configure(const engine::ComponentData& data) {
     gameDone = ui::RefField<GameDone>(data, "gameDone", "/GameDone");
     if (data.Has("input")) input = ui::RefField<game::InputController>(data, "input", "");

@@ -25,10 +25,6 @@ namespace {
 using game::Parttime;
 using game::Singleton;
 
-void Show(engine::ObjectId id, bool shown) {
-    if (engine::GameObject* o = id.Get()) o->SetActive(shown);
-}
-
 void SetText(engine::GameObject* o, const std::string& text) {
     if (auto* t = o ? o->GetComponentInChildren<engine::Text>(true) : nullptr) t->SetText(text);
 }

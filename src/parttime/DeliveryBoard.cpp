@@ -23,10 +23,6 @@ using game::Singleton;
 
 namespace {
 
-void Show(engine::ObjectId id, bool shown) {
-    if (GameObject* o = id.Get()) o->SetActive(shown);
-}
-
 std::function<void()> OnBoard(ui::Ref<DeliveryBoard> board, void (DeliveryBoard::*step)()) {
     return [board, step] {
         if (DeliveryBoard* b = board.Get()) (b->*step)();

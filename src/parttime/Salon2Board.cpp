@@ -15,10 +15,6 @@ namespace {
 
 constexpr float kHintBox = 190;
 
-void Show(engine::ObjectId id, bool shown) {
-    if (engine::GameObject* o = id.Get()) o->SetActive(shown);
-}
-
 void SetSprite(engine::ObjectId id, const std::string& sprite) {
     if (engine::GameObject* o = id.Get())
         if (auto* image = o->GetComponent<engine::Image>()) image->SetSprite(sprite);

@@ -35,10 +35,6 @@ constexpr double kWindSeconds = 0.2;
 constexpr float kLivesAtChair = 713, kLivesAtStation = 883;
 constexpr float kHintBox = 190;
 
-void Show(engine::ObjectId id, bool shown) {
-    if (engine::GameObject* o = id.Get()) o->SetActive(shown);
-}
-
 void SetSprite(engine::ObjectId id, const std::string& sprite) {
     if (engine::GameObject* o = id.Get())
         if (auto* image = o->GetComponent<engine::Image>()) image->SetSprite(sprite);

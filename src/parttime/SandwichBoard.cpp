@@ -40,10 +40,6 @@ void SetText(engine::ObjectId id, const std::string& text) {
         if (auto* t = o->GetComponent<engine::Text>()) t->SetText(text);
 }
 
-void Show(engine::ObjectId id, bool shown) {
-    if (GameObject* o = id.Get()) o->SetActive(shown);
-}
-
 // The board behind a back-key action, for as long as its object lives.
 std::function<void()> OnBoard(ui::Ref<SandwichBoard> board, void (SandwichBoard::*step)()) {
     return [board, step] {

@@ -26,10 +26,6 @@ namespace {
 
 bool English() { return Singleton<game::SettingMng>::Instance().CurrentLanguage() == game::Language::English; }
 
-void Show(engine::ObjectId id, bool on) {
-    if (GameObject* o = id.Get()) o->SetActive(on);
-}
-
 void SetInteractable(engine::ObjectId id, bool on) {
     if (GameObject* o = id.Get())
         if (auto* b = o->GetComponent<engine::Button>()) b->SetInteractable(on);

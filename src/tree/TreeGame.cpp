@@ -20,10 +20,6 @@ using engine::GameObject;
 
 namespace {
 
-void Show(engine::ObjectId id, bool on) {
-    if (GameObject* o = id.Get()) o->SetActive(on);
-}
-
 void SetInteractable(engine::ObjectId id, bool on) {
     if (GameObject* o = id.Get())
         if (auto* b = o->GetComponent<engine::Button>()) b->SetInteractable(on);

@@ -16,10 +16,6 @@ using game::Singleton;
 
 namespace {
 
-void Show(engine::ObjectId id, bool on) {
-    if (GameObject* o = id.Get()) o->SetActive(on);
-}
-
 engine::ObjectId IdOf(GameObject* o) { return o ? o->Id() : engine::ObjectId{}; }
 
 }  // namespace
