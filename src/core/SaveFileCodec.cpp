@@ -1,5 +1,6 @@
 #include "core/SaveFileCodec.h"
 
+#include "core/SaveFileWriter.h"
 #include "core/SaveGraphReader.h"
 #include "core/SaveGraphWriter.h"
 #include "platform/nrbf/Reader.h"
@@ -10,7 +11,7 @@ namespace {
 
 template <class R>
 RecordCodec::Bytes EncodeRecord(const R& record) {
-    return nrbf::Writer::Write(SaveGraphWriter::Write(record));
+    return SaveFileWriter::Write(record);
 }
 
 template <class R>
