@@ -30,7 +30,7 @@ uint64_t ByteCursor::Fixed(int size) {
 int32_t ByteCursor::Int32() { return static_cast<int32_t>(static_cast<uint32_t>(Fixed(4))); }
 uint64_t ByteCursor::UInt64() { return Fixed(8); }
 
-std::string ByteCursor::String() {
+std::string_view ByteCursor::StringView() {
     size_t start = pos;
     uint32_t length = 0;
     for (int i = 0;; ++i) {
@@ -42,7 +42,7 @@ std::string ByteCursor::String() {
     }
     if (length > Remaining())
         Fail("string of " + std::to_string(length) + " bytes, only " + std::to_string(Remaining()) + " left", start);
-    std::string s(reinterpret_cast<const char*>(bytes.data() + pos), length);
+    std::string_view s(reinterpret_cast<const char*>(bytes.data() + pos), length);
     pos += length;
     return s;
 }

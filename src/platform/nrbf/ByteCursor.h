@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace nrbf {
 
@@ -29,7 +30,9 @@ public:
     int32_t Int32();
     uint64_t UInt64();
     // A 7-bit encoded length (at most five bytes, at most INT32_MAX) and that many bytes of UTF-8.
-    std::string String();
+    std::string String() { return std::string(StringView()); }
+    // The same, pointing into the bytes.
+    std::string_view StringView();
     Value Primitive(PrimitiveType type);
 
     [[noreturn]] void Fail(const std::string& message) const { Fail(message, pos); }
