@@ -90,7 +90,7 @@ struct Describer {
     size_t count = 0;
 
     template <class X>
-    void operator()(const char* name, const X& x) {
+    void operator()(const char* name, const X& x, MayBeNull = {}) {
         members[count++] = {name, DeclaredOf(x)};
     }
 };
@@ -117,7 +117,7 @@ public:
 
     // One member's value, as the archive of the records' descriptions.
     template <class X>
-    void operator()(const char*, const X& x) {
+    void operator()(const char*, const X& x, MayBeNull = {}) {
         Value(x);
     }
 

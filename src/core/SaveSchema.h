@@ -7,7 +7,7 @@
 // how it is held: int32/bool/float/DateTime/TimeSpan as primitives, enumerations as their C# enumeration,
 // std::optional of an enumeration as a nullable, std::string as a string (std::optional<std::string> may be
 // null), a described class held by value as an object of its own, std::shared_ptr as an object that may be
-// held in two places, Dictionary as Dictionary`2, std::vector as List`1, and the friends' grid as Quest[,].
+// held in two places (never null unless marked mayBeNull), Dictionary as Dictionary`2, std::vector as List`1, and the friends' grid as Quest[,].
 
 #include <concepts>
 #include <type_traits>
@@ -68,6 +68,10 @@ concept SavedClass = SavedClassName<std::remove_const_t<T>> != nullptr;
 // T, const or not: each Visit serves the writer (const records) and the reader alike.
 template <class T, class U>
 concept Is = std::same_as<std::remove_const_t<T>, U>;
+
+// Marks a shared object the reader takes as null; any other object must be there.
+struct MayBeNull {};
+inline constexpr MayBeNull mayBeNull;
 
 template <class A, Is<DataVersion> T>
 void Visit(A& a, T& v) {
@@ -211,7 +215,7 @@ void Visit(A& a, T& r) {
 
 template <class A, Is<EmployeeData> T>
 void Visit(A& a, T& r) {
-    a("lastBarista", r.lastBarista);
+    a("lastBarista", r.lastBarista, mayBeNull);
     a("cafeCloseTime", r.cafeCloseTime);
     a("version", r.version);
 }
