@@ -14,9 +14,11 @@ RecordCodec::Bytes EncodeRecord(const R& record) {
 
 template <class R>
 Decoded<R> DecodeRecord(RecordCodec::ByteView bytes, nrbf::Result<R> (*read)(const nrbf::Document&)) {
-    nrbf::Result<nrbf::Document> doc = nrbf::Document::Parse(bytes);
-    if (!doc) return Decoded<R>::Fail(doc.Error().What());
-    nrbf::Result<R> record = read(*doc);
+    // One document per thread, its tables reused from file to file.
+    thread_local nrbf::Document doc;
+    if (const std::optional<nrbf::FormatError> error = nrbf::Document::ParseInto(bytes, doc))
+        return Decoded<R>::Fail(error->What());
+    nrbf::Result<R> record = read(doc);
     if (!record) return Decoded<R>::Fail(record.Error().What());
     return Decoded<R>::Ok(record.Take());
 }

@@ -1,6 +1,8 @@
 #include "core/SaveFileReader.h"
 
+#include <array>
 #include <climits>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +31,7 @@ public:
         FormatError error;
     };
 
-    explicit Reader(const Document& doc) : doc(doc) { path.reserve(16); }
+    explicit Reader(const Document& doc) : doc(doc) {}
 
     template <class R>
     R Root(const char* className) {
@@ -397,9 +399,25 @@ private:
         }
     }
 
+    // A stack as deep as the descriptions nest, which is fixed and small.
+    template <class T>
+    struct Stack {
+        std::array<T, 24> items;
+        size_t size = 0;
+        void push_back(const T& t) {
+            if (size == items.size()) throw std::length_error("save descriptions nest too deep");
+            items[size++] = t;
+        }
+        void pop_back() { --size; }
+        T& back() { return items[size - 1]; }
+        const T& back() const { return items[size - 1]; }
+        const T* begin() const { return items.data(); }
+        const T* end() const { return items.data() + size; }
+    };
+
     const Document& doc;
-    std::vector<Step> path;
-    std::vector<Place> owners;
+    Stack<Step> path;
+    Stack<Place> owners;
     size_t next = 0;
     size_t lastOffset = 0;
     std::vector<std::shared_ptr<void>> shared;

@@ -4,31 +4,9 @@
 
 namespace nrbf {
 
-void ByteCursor::Need(size_t n) const {
-    if (n > Remaining())
-        Fail("needs " + std::to_string(n) + " bytes, " + std::to_string(Remaining()) + " left");
+void ByteCursor::NeedFailed(size_t n) const {
+    Fail("needs " + std::to_string(n) + " bytes, " + std::to_string(Remaining()) + " left");
 }
-
-uint8_t ByteCursor::Peek() const {
-    Need(1);
-    return bytes[pos];
-}
-
-uint8_t ByteCursor::Byte() {
-    Need(1);
-    return bytes[pos++];
-}
-
-uint64_t ByteCursor::Fixed(int size) {
-    Need(static_cast<size_t>(size));
-    uint64_t v = 0;
-    for (int i = 0; i < size; ++i) v |= static_cast<uint64_t>(bytes[pos + i]) << (8 * i);
-    pos += static_cast<size_t>(size);
-    return v;
-}
-
-int32_t ByteCursor::Int32() { return static_cast<int32_t>(static_cast<uint32_t>(Fixed(4))); }
-uint64_t ByteCursor::UInt64() { return Fixed(8); }
 
 std::string_view ByteCursor::StringView() {
     size_t start = pos;

@@ -24,11 +24,17 @@ public:
     size_t Offset() const { return pos; }
     size_t Remaining() const { return bytes.size() - pos; }
     bool AtEnd() const { return pos == bytes.size(); }
-    uint8_t Peek() const;
+    uint8_t Peek() const {
+        Need(1);
+        return bytes[pos];
+    }
 
-    uint8_t Byte();
-    int32_t Int32();
-    uint64_t UInt64();
+    uint8_t Byte() {
+        Need(1);
+        return bytes[pos++];
+    }
+    int32_t Int32() { return static_cast<int32_t>(static_cast<uint32_t>(Fixed(4))); }
+    uint64_t UInt64() { return Fixed(8); }
     // A 7-bit encoded length (at most five bytes, at most INT32_MAX) and that many bytes of UTF-8.
     std::string String() { return std::string(StringView()); }
     // The same, pointing into the bytes.
@@ -39,8 +45,18 @@ public:
     [[noreturn]] static void Fail(const std::string& message, size_t at) { throw Failure{{message, at}}; }
 
 private:
-    void Need(size_t n) const;
-    uint64_t Fixed(int size);
+    void Need(size_t n) const {
+        if (n > Remaining()) [[unlikely]]
+            NeedFailed(n);
+    }
+    [[noreturn]] void NeedFailed(size_t n) const;
+    uint64_t Fixed(int size) {
+        Need(static_cast<size_t>(size));
+        uint64_t v = 0;
+        for (int i = 0; i < size; ++i) v |= static_cast<uint64_t>(bytes[pos + static_cast<size_t>(i)]) << (8 * i);
+        pos += static_cast<size_t>(size);
+        return v;
+    }
     char16_t Utf8Char();
 
     std::span<const uint8_t> bytes;

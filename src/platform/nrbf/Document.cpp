@@ -3,6 +3,7 @@
 #include "platform/nrbf/RecordType.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 #include <utility>
 
@@ -19,11 +20,17 @@ const char* RecordName(uint8_t kind) {
     return kind < std::size(names) ? names[kind] : "unknown";
 }
 
-// Object ids to table places, open addressing; id 0 is never stored (the format forbids it).
+// Object ids to table places, open addressing over a table the caller keeps; id 0 is never stored (the
+// format forbids it).
 class IdMap {
 public:
+    // Sized for about `expected` ids; a table left large by a bigger file is cut back, not cleared whole.
+    IdMap(std::vector<std::pair<int32_t, uint32_t>>& slots, size_t expected) : slots(slots) {
+        const size_t size = std::bit_ceil(std::max<size_t>(64, 2 * expected));
+        slots.assign(size, {0, 0});
+        mask = size - 1;
+    }
     const uint32_t* Find(int32_t id) const {
-        if (slots.empty()) return nullptr;
         for (size_t i = Hash(id);; i = (i + 1) & mask) {
             if (slots[i].first == id) return &slots[i].second;
             if (slots[i].first == 0) return nullptr;
@@ -46,14 +53,14 @@ private:
     }
     void Grow() {
         std::vector<std::pair<int32_t, uint32_t>> old = std::move(slots);
-        slots.assign(std::max<size_t>(64, old.size() * 2), {0, 0});
+        slots.assign(old.size() * 2, {0, 0});
         mask = slots.size() - 1;
         count = 0;
         for (const auto& [id, v] : old)
             if (id != 0) Add(id, v);
     }
 
-    std::vector<std::pair<int32_t, uint32_t>> slots;
+    std::vector<std::pair<int32_t, uint32_t>>& slots;
     size_t mask = 0;
     size_t count = 0;
 };
@@ -62,17 +69,25 @@ private:
 
 class DocumentParser {
 public:
-    DocumentParser(std::span<const uint8_t> bytes, ReadLimits limits) : in(bytes), limits(limits) {
-        const size_t guess = std::min<size_t>(bytes.size() / 8 + 8, 1u << 16);
-        doc.objects.reserve(guess);
-        doc.values.reserve(guess * 2);
+    DocumentParser(std::span<const uint8_t> bytes, Document& doc, ReadLimits limits)
+        : doc(doc), in(bytes), limits(limits), metadata(doc.metadataIds, bytes.size() / 64), objects(doc.objectIds, bytes.size() / 16),
+          libraries(doc.libraries), memberFixups(doc.memberFixups), cellFixups(doc.cellFixups) {
+        doc.objects.clear();
+        doc.classes.clear();
+        doc.members.clear();
+        doc.values.clear();
+        doc.arrays.clear();
+        doc.dims.clear();
+        libraries.clear();
+        memberFixups.clear();
+        cellFixups.clear();
     }
 
     void Header();
     void Body();
     void Resolve();
 
-    Document doc;
+    Document& doc;
 
 private:
     // What one value record gave: a value, a reference to resolve, or a run of nulls (arrays only).
@@ -83,11 +98,7 @@ private:
         size_t offset = 0;
         int32_t nulls = 0;
     };
-    struct Fixup {
-        uint32_t value;
-        int32_t id;
-        size_t offset;
-    };
+    using Fixup = Document::Fixup;
 
     Slot Record(int depth, bool inline_, bool inArray);
     uint32_t ClassObject(uint8_t kind, size_t at, int depth, bool inline_);
@@ -107,13 +118,19 @@ private:
     size_t cells = 0;
     IdMap metadata;  // metadata id -> class
     IdMap objects;   // object id -> object
-    std::vector<std::pair<int32_t, std::string_view>> libraries;
-    std::vector<Fixup> memberFixups;
-    std::vector<Fixup> cellFixups;
+    std::vector<std::pair<int32_t, std::string_view>>& libraries;
+    std::vector<Fixup>& memberFixups;
+    std::vector<Fixup>& cellFixups;
 };
 
 Result<Document> Document::Parse(std::span<const uint8_t> bytes, ReadLimits limits) {
-    DocumentParser p(bytes, limits);
+    Document doc;
+    if (std::optional<FormatError> error = ParseInto(bytes, doc, limits)) return std::move(*error);
+    return doc;
+}
+
+std::optional<FormatError> Document::ParseInto(std::span<const uint8_t> bytes, Document& doc, ReadLimits limits) {
+    DocumentParser p(bytes, doc, limits);
     try {
         p.Header();
         p.Body();
@@ -121,7 +138,7 @@ Result<Document> Document::Parse(std::span<const uint8_t> bytes, ReadLimits limi
     } catch (const ByteCursor::Failure& f) {
         return f.error;
     }
-    return std::move(p.doc);
+    return std::nullopt;
 }
 
 void DocumentParser::Header() {
@@ -298,13 +315,12 @@ uint32_t DocumentParser::ClassObject(uint8_t kind, size_t at, int depth, bool in
     const uint32_t r = AddObject(o, id, at);
     doc.values.resize(doc.values.size() + c.memberCount);
     for (uint32_t i = 0; i < c.memberCount; ++i) {
-        const DocType t = doc.members[c.firstMember + i].type;
-        Slot v;
-        if (t.binary == BinaryType::Primitive)
-            v.value = in.Primitive(t.primitive);
-        else
-            v = Record(depth + 1, true, false);
-        Fill(o.firstValue + i, false, std::move(v));
+        const DocMember& m = doc.members[c.firstMember + i];
+        if (m.type.binary == BinaryType::Primitive) {
+            doc.values[o.firstValue + i] = in.Primitive(m.type.primitive);
+            continue;
+        }
+        Fill(o.firstValue + i, false, Record(depth + 1, true, false));
     }
     return r;
 }

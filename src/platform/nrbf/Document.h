@@ -9,6 +9,8 @@
 #include "platform/nrbf/Value.h"
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -64,6 +66,10 @@ class Document {
 public:
     // References in values are resolved: a Ref's index is the object's place in `objects`.
     static Result<Document> Parse(std::span<const uint8_t> bytes, ReadLimits limits = {});
+    // The same into `doc`, reusing its tables' memory: a reader of many files allocates nothing once warm.
+    // On a fault `doc` holds part of the file and must not be read.
+    static std::optional<FormatError> ParseInto(std::span<const uint8_t> bytes, Document& doc,
+                                                ReadLimits limits = {});
 
     const DocObject& Root() const { return objects[root]; }
     uint32_t RootIndex() const { return root; }
@@ -89,6 +95,17 @@ public:
 private:
     friend class DocumentParser;
     uint32_t root = 0;
+    // The parser's own tables, kept for the next parse.
+    struct Fixup {
+        uint32_t value;
+        int32_t id;
+        size_t offset;
+    };
+    std::vector<std::pair<int32_t, uint32_t>> metadataIds;
+    std::vector<std::pair<int32_t, uint32_t>> objectIds;
+    std::vector<std::pair<int32_t, std::string_view>> libraries;
+    std::vector<Fixup> memberFixups;
+    std::vector<Fixup> cellFixups;
 };
 
 }  // namespace nrbf
