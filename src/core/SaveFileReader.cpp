@@ -1,6 +1,7 @@
 #include "core/SaveFileReader.h"
 
 #include <array>
+#include <bit>
 #include <climits>
 #include <stdexcept>
 #include <memory>
@@ -16,11 +17,12 @@ namespace {
 using nrbf::DocObject;
 using nrbf::Document;
 using nrbf::FormatError;
-using nrbf::Value;
+using nrbf::DocValue;
+using nrbf::PrimitiveType;
 
 // One value of the file: where it is held and the byte the errors about it name.
 struct Place {
-    const Value* value;
+    const DocValue* value;
     size_t offset;             // its object's record, or its owner's for a primitive
     const DocObject* target;   // the object it refers to, or null
 };
@@ -35,7 +37,7 @@ public:
 
     template <class R>
     R Root(const char* className) {
-        const Value rootValue{nrbf::Ref{doc.RootIndex()}};
+        const DocValue rootValue{DocValue::Kind::Ref, PrimitiveType::Null, doc.RootIndex()};
         const Place root = PlaceOf(rootValue, 0);
         const std::string_view actual = TypeName(root);
         if (actual != className) Fail(root, "the root is a " + std::string(actual) + ", not a " + className);
@@ -45,15 +47,15 @@ public:
     }
 
     // One member, as the archive of the records' descriptions.
-    template <class X>
-    void operator()(const char* name, X& x) {
-        const Place p = Member(name);
+    template <size_t N, class X>
+    void operator()(const char (&name)[N], X& x) {
+        const Place p = Member({name, N - 1});
         Read(p, x, false);
         path.pop_back();
     }
-    template <class X>
-    void operator()(const char* name, X& x, MayBeNull) {
-        const Place p = Member(name);
+    template <size_t N, class X>
+    void operator()(const char (&name)[N], X& x, MayBeNull) {
+        const Place p = Member({name, N - 1});
         Read(p, x, true);
         path.pop_back();
     }
@@ -65,9 +67,8 @@ private:
         int64_t index = -1;
     };
 
-    Place PlaceOf(const Value& v, size_t ownerOffset) const {
-        const nrbf::Ref* r = v.Get<nrbf::Ref>();
-        const DocObject* o = r ? &doc.objects[r->index] : nullptr;
+    Place PlaceOf(const DocValue& v, size_t ownerOffset) const {
+        const DocObject* o = v.IsRef() ? &doc.objects[v.Index()] : nullptr;
         return {&v, o ? o->offset : ownerOffset, o};
     }
 
@@ -114,7 +115,7 @@ private:
     const Place& Owner() const { return owners.back(); }
 
     // Steps into a member of the current owner; the caller pops the step.
-    Place Member(const char* name) {
+    Place Member(std::string_view name) {
         const Place& owner = Owner();
         const DocObject& o = *owner.target;
         const auto members = doc.MembersOf(o);
@@ -146,16 +147,17 @@ private:
         owners.pop_back();
     }
 
-    template <class T>
-    T Primitive(const Place& p, const char* name) {
-        if (const T* v = p.value->Get<T>()) return *v;
-        FailHere(p, std::string("is not a ") + name);
+    uint64_t Bits(const Place& p, PrimitiveType type, const char* name) {
+        if (!p.value->Is(type)) FailHere(p, std::string("is not a ") + name);
+        return p.value->bits;
     }
+    int32_t Int(const Place& p) { return static_cast<int32_t>(Bits(p, PrimitiveType::Int32, "Int32")); }
+    bool Bool(const Place& p) { return Bits(p, PrimitiveType::Boolean, "Boolean") != 0; }
 
     template <class E>
     E Enum(const Place& p) {
         const char* enumName = DotNetEnumName<E>;
-        const Value* v = p.value;
+        const DocValue* v = p.value;
         if (p.target) {
             const std::string_view actual = TypeName(p);
             if (actual != enumName) Fail(p, "is a " + std::string(actual) + ", expected a " + enumName);
@@ -165,23 +167,18 @@ private:
                 FailHere(p, "is not an enumeration value");
             v = &doc.ValuesOf(o)[0];
         }
+        if (v->kind != DocValue::Kind::Primitive) FailHere(p, "is not an enumeration value");
         int64_t number = 0;
-        if (const auto* x = v->Get<int32_t>())
-            number = *x;
-        else if (const auto* x8 = v->Get<int8_t>())
-            number = *x8;
-        else if (const auto* u8 = v->Get<uint8_t>())
-            number = *u8;
-        else if (const auto* x16 = v->Get<int16_t>())
-            number = *x16;
-        else if (const auto* u16 = v->Get<uint16_t>())
-            number = *u16;
-        else if (const auto* u32 = v->Get<uint32_t>())
-            number = *u32;
-        else if (const auto* x64 = v->Get<int64_t>())
-            number = *x64;
-        else
-            FailHere(p, "is not an enumeration value");
+        switch (v->type) {
+        case PrimitiveType::SByte:
+        case PrimitiveType::Int16:
+        case PrimitiveType::Int32:
+        case PrimitiveType::Int64: number = static_cast<int64_t>(v->bits); break;
+        case PrimitiveType::Byte:
+        case PrimitiveType::UInt16:
+        case PrimitiveType::UInt32: number = static_cast<int64_t>(v->bits); break;
+        default: FailHere(p, "is not an enumeration value");
+        }
         if (number < INT32_MIN || number > INT32_MAX || !IsDefined<E>(static_cast<int32_t>(number)))
             Fail(p, std::to_string(number) + " is not a " + enumName);
         return static_cast<E>(number);
@@ -207,14 +204,14 @@ private:
     }
 
     // The cells of the array at p.
-    std::span<const Value> Cells(const Place& p) {
+    std::span<const DocValue> Cells(const Place& p) {
         if (!p.target) FailHere(p, p.value->IsNull() ? "is null" : "is not an object");
         if (p.target->kind != DocObject::Kind::Array) FailHere(p, "is not an array");
         return doc.ValuesOf(*p.target);
     }
 
     // The first member of that name of the class instance at p, or null.
-    const Value* Find(const Place& p, std::string_view name) const {
+    const DocValue* Find(const Place& p, std::string_view name) const {
         const auto members = doc.MembersOf(*p.target);
         for (size_t i = 0; i < members.size(); ++i)
             if (members[i].name == name) return &doc.ValuesOf(*p.target)[i];
@@ -224,7 +221,7 @@ private:
     Place Inner(const Place& owner, const char* name) {
         if (!owner.target) FailHere(owner, owner.value->IsNull() ? "is null" : "is not an object");
         if (owner.target->kind != DocObject::Kind::Class) FailHere(owner, "is not a class instance");
-        const Value* v = Find(owner, name);
+        const DocValue* v = Find(owner, name);
         if (!v)
             FailHere(owner, "no member '" + std::string(name) + "' in " +
                                 std::string(doc.ClassOf(*owner.target).typeName));
@@ -234,15 +231,20 @@ private:
     template <class X>
     void Read(const Place& p, X& x, bool mayBeNull) {
         if constexpr (std::is_same_v<X, int32_t>) {
-            x = Primitive<int32_t>(p, "Int32");
+            x = Int(p);
         } else if constexpr (std::is_same_v<X, bool>) {
-            x = Primitive<bool>(p, "Boolean");
+            x = Bool(p);
         } else if constexpr (std::is_same_v<X, float>) {
-            x = Primitive<float>(p, "Single");
+            x = std::bit_cast<float>(static_cast<uint32_t>(Bits(p, PrimitiveType::Single, "Single")));
         } else if constexpr (std::is_same_v<X, engine::DateTime>) {
-            x = Primitive<engine::DateTime>(p, "DateTime");
+            const uint64_t bits = Bits(p, PrimitiveType::DateTime, "DateTime");
+            const uint64_t kind = bits >> 62;
+            x = engine::DateTime{static_cast<int64_t>(bits & 0x3FFFFFFFFFFFFFFFULL),
+                                 kind == 0   ? engine::DateTimeKind::Unspecified
+                                 : kind == 1 ? engine::DateTimeKind::Utc
+                                             : engine::DateTimeKind::Local};
         } else if constexpr (std::is_same_v<X, engine::TimeSpan>) {
-            x = Primitive<engine::TimeSpan>(p, "TimeSpan");
+            x = engine::TimeSpan{static_cast<int64_t>(Bits(p, PrimitiveType::TimeSpan, "TimeSpan"))};
         } else if constexpr (std::is_same_v<X, std::string>) {
             x = String(p);
         } else if constexpr (std::is_same_v<X, std::optional<std::string>>) {
@@ -282,7 +284,7 @@ private:
         path.pop_back();
         const Place rightPlace = Inner(p, SaveFileTypes::PairRight);
         path.push_back({SaveFileTypes::PairRight});
-        const auto right = Primitive<int32_t>(rightPlace, "Int32");
+        const auto right = Int(rightPlace);
         path.pop_back();
         return FacilityKey(left, right);
     }
@@ -296,11 +298,11 @@ private:
         const auto& names = DictionaryNames<K, V>::Get();
         Expect(p, names.dictionary);
         dict = {};
-        const Value* pairs = Find(p, "KeyValuePairs");
+        const DocValue* pairs = Find(p, "KeyValuePairs");
         if (!pairs || pairs->IsNull()) return;
         path.push_back({"KeyValuePairs"});
         const Place pairsPlace = PlaceOf(*pairs, p.offset);
-        const std::span<const Value> cells = Cells(pairsPlace);
+        const std::span<const DocValue> cells = Cells(pairsPlace);
         std::vector<Place> keys, values;
         keys.reserve(cells.size());
         values.reserve(cells.size());
@@ -348,11 +350,11 @@ private:
         Expect(p, ListNames<E>::Get().list);
         const Place sizePlace = Inner(p, "_size");
         path.push_back({"_size"});
-        const int32_t size = Primitive<int32_t>(sizePlace, "Int32");
+        const int32_t size = Int(sizePlace);
         path.pop_back();
         const Place items = Inner(p, "_items");
         path.push_back({"_items"});
-        const std::span<const Value> cells = Cells(items);
+        const std::span<const DocValue> cells = Cells(items);
         path.pop_back();
         if (size < 0 || static_cast<size_t>(size) > cells.size())
             FailHere(p, "list size " + std::to_string(size) + " outside its array of " +
@@ -364,7 +366,7 @@ private:
             path.push_back({{}, static_cast<int64_t>(i)});
             const Place cell = PlaceOf(cells[i], items.offset);
             if constexpr (std::is_same_v<E, bool>)
-                out.push_back(Primitive<bool>(cell, "Boolean"));
+                out.push_back(Bool(cell));
             else
                 out.push_back(Enum<E>(cell));
             path.pop_back();
@@ -387,7 +389,7 @@ private:
             for (int32_t l : lengths) shape += (shape.empty() ? "" : " by ") + std::to_string(l);
             Fail(p, "a quest grid of " + shape + ", expected 4 by 3");
         }
-        const std::span<const Value> cells = doc.ValuesOf(*o);
+        const std::span<const DocValue> cells = doc.ValuesOf(*o);
         grid = {};
         for (size_t i = 0; i < cells.size(); ++i) {
             if (cells[i].IsNull()) continue;

@@ -83,15 +83,15 @@ Declared DeclaredOf(const X& x) {
 // Collects the members of one class instance, for its metadata.
 struct Describer {
     struct Entry {
-        const char* name;
+        std::string_view name;
         Declared type;
     };
     std::array<Entry, 32> members;
     size_t count = 0;
 
-    template <class X>
-    void operator()(const char* name, const X& x, MayBeNull = {}) {
-        members[count++] = {name, DeclaredOf(x)};
+    template <size_t N, class X>
+    void operator()(const char (&name)[N], const X& x, MayBeNull = {}) {
+        members[count++] = {{name, N - 1}, DeclaredOf(x)};
     }
 };
 

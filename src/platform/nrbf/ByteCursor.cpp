@@ -1,5 +1,6 @@
 #include "platform/nrbf/ByteCursor.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace nrbf {
@@ -8,7 +9,7 @@ void ByteCursor::NeedFailed(size_t n) const {
     Fail("needs " + std::to_string(n) + " bytes, " + std::to_string(Remaining()) + " left");
 }
 
-std::string_view ByteCursor::StringView() {
+std::string_view ByteCursor::LongStringView() {
     size_t start = pos;
     uint32_t length = 0;
     for (int i = 0;; ++i) {
@@ -40,35 +41,66 @@ char16_t ByteCursor::Utf8Char() {
     return static_cast<char16_t>(c);
 }
 
-Value ByteCursor::Primitive(PrimitiveType type) {
+uint64_t ByteCursor::PrimitiveBits(PrimitiveType type, std::string_view& text) {
     switch (type) {
-    case PrimitiveType::Boolean: return Byte() != 0;
+    case PrimitiveType::Boolean: return Byte() != 0 ? 1 : 0;
     case PrimitiveType::Byte: return Byte();
-    case PrimitiveType::SByte: return static_cast<int8_t>(Byte());
-    case PrimitiveType::Int16: return static_cast<int16_t>(Fixed(2));
-    case PrimitiveType::UInt16: return static_cast<uint16_t>(Fixed(2));
-    case PrimitiveType::Int32: return static_cast<int32_t>(Fixed(4));
-    case PrimitiveType::UInt32: return static_cast<uint32_t>(Fixed(4));
-    case PrimitiveType::Int64: return static_cast<int64_t>(Fixed(8));
-    case PrimitiveType::UInt64: return Fixed(8);
-    case PrimitiveType::Single: return std::bit_cast<float>(static_cast<uint32_t>(Fixed(4)));
-    case PrimitiveType::Double: return std::bit_cast<double>(Fixed(8));
+    case PrimitiveType::SByte: return static_cast<uint64_t>(static_cast<int64_t>(static_cast<int8_t>(Byte())));
+    case PrimitiveType::Int16: return static_cast<uint64_t>(static_cast<int64_t>(static_cast<int16_t>(Fixed(2))));
+    case PrimitiveType::UInt16: return Fixed(2);
+    case PrimitiveType::Int32: return static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(Fixed(4))));
+    case PrimitiveType::UInt32: return Fixed(4);
+    case PrimitiveType::Int64:
+    case PrimitiveType::UInt64:
+    case PrimitiveType::Double:
+    case PrimitiveType::TimeSpan: return Fixed(8);
+    case PrimitiveType::Single: return Fixed(4);
     case PrimitiveType::Char: return Utf8Char();
-    case PrimitiveType::Decimal: return Decimal{String()};
-    case PrimitiveType::TimeSpan: return engine::TimeSpan{static_cast<int64_t>(Fixed(8))};
+    case PrimitiveType::Decimal: text = StringView(); return 0;
     case PrimitiveType::DateTime: {
         size_t start = pos;
         uint64_t raw = Fixed(8);
         int64_t ticks = static_cast<int64_t>(raw & 0x3FFFFFFFFFFFFFFFULL);
         if (ticks > engine::DateTime::MaxTicks) Fail("date-time beyond 9999-12-31", start);
-        uint64_t kind = raw >> 62;
         // Kind 3 is a local time in the repeated hour of a daylight-saving change; it reads back as local.
-        return engine::DateTime{ticks, kind == 0   ? engine::DateTimeKind::Unspecified
-                                       : kind == 1 ? engine::DateTimeKind::Utc
-                                                   : engine::DateTimeKind::Local};
+        const uint64_t kind = std::min<uint64_t>(raw >> 62, 2);
+        return static_cast<uint64_t>(ticks) | (kind << 62);
     }
     default: Fail("unknown primitive type " + std::to_string(static_cast<int>(type)));
     }
+}
+
+Value ValueOfBits(PrimitiveType type, uint64_t bits, std::string_view text) {
+    switch (type) {
+    case PrimitiveType::Boolean: return bits != 0;
+    case PrimitiveType::Byte: return static_cast<uint8_t>(bits);
+    case PrimitiveType::SByte: return static_cast<int8_t>(bits);
+    case PrimitiveType::Int16: return static_cast<int16_t>(bits);
+    case PrimitiveType::UInt16: return static_cast<uint16_t>(bits);
+    case PrimitiveType::Int32: return static_cast<int32_t>(bits);
+    case PrimitiveType::UInt32: return static_cast<uint32_t>(bits);
+    case PrimitiveType::Int64: return static_cast<int64_t>(bits);
+    case PrimitiveType::UInt64: return bits;
+    case PrimitiveType::Single: return std::bit_cast<float>(static_cast<uint32_t>(bits));
+    case PrimitiveType::Double: return std::bit_cast<double>(bits);
+    case PrimitiveType::Char: return static_cast<char16_t>(bits);
+    case PrimitiveType::Decimal: return Decimal{std::string(text)};
+    case PrimitiveType::TimeSpan: return engine::TimeSpan{static_cast<int64_t>(bits)};
+    case PrimitiveType::DateTime: {
+        const uint64_t kind = bits >> 62;
+        return engine::DateTime{static_cast<int64_t>(bits & 0x3FFFFFFFFFFFFFFFULL),
+                                kind == 0   ? engine::DateTimeKind::Unspecified
+                                : kind == 1 ? engine::DateTimeKind::Utc
+                                            : engine::DateTimeKind::Local};
+    }
+    default: return Value::Null();
+    }
+}
+
+Value ByteCursor::Primitive(PrimitiveType type) {
+    std::string_view text;
+    const uint64_t bits = PrimitiveBits(type, text);
+    return ValueOfBits(type, bits, text);
 }
 
 }  // namespace nrbf

@@ -13,6 +13,9 @@
 
 namespace nrbf {
 
+// The Value of a primitive given by its bits (see ByteCursor::PrimitiveBits).
+Value ValueOfBits(PrimitiveType type, uint64_t bits, std::string_view text);
+
 class ByteCursor {
 public:
     struct Failure {
@@ -38,8 +41,20 @@ public:
     // A 7-bit encoded length (at most five bytes, at most INT32_MAX) and that many bytes of UTF-8.
     std::string String() { return std::string(StringView()); }
     // The same, pointing into the bytes.
-    std::string_view StringView();
+    std::string_view StringView() {
+        // Most names are shorter than 128 bytes: one length byte.
+        if (pos < bytes.size() && bytes[pos] < 0x80 && bytes[pos] < bytes.size() - pos) {
+            const size_t n = bytes[pos];
+            std::string_view s(reinterpret_cast<const char*>(bytes.data() + pos + 1), n);
+            pos += 1 + n;
+            return s;
+        }
+        return LongStringView();
+    }
     Value Primitive(PrimitiveType type);
+    // The same as its bits: integers sign-extended, floats by their bits, a char as its UTF-16 unit, a
+    // date-time as ticks with its kind (0 to 2) in the top two bits; a decimal's text goes to `text`.
+    uint64_t PrimitiveBits(PrimitiveType type, std::string_view& text);
 
     [[noreturn]] void Fail(const std::string& message) const { Fail(message, pos); }
     [[noreturn]] static void Fail(const std::string& message, size_t at) { throw Failure{{message, at}}; }
@@ -50,6 +65,7 @@ private:
             NeedFailed(n);
     }
     [[noreturn]] void NeedFailed(size_t n) const;
+    std::string_view LongStringView();
     uint64_t Fixed(int size) {
         Need(static_cast<size_t>(size));
         uint64_t v = 0;

@@ -26,7 +26,7 @@ class IdMap {
 public:
     // Sized for about `expected` ids; a table left large by a bigger file is cut back, not cleared whole.
     IdMap(std::vector<std::pair<int32_t, uint32_t>>& slots, size_t expected) : slots(slots) {
-        const size_t size = std::bit_ceil(std::max<size_t>(64, 2 * expected));
+        const size_t size = std::bit_ceil(std::max<size_t>(16, 2 * expected));
         slots.assign(size, {0, 0});
         mask = size - 1;
     }
@@ -76,6 +76,7 @@ public:
         doc.classes.clear();
         doc.members.clear();
         doc.values.clear();
+        doc.decimals.clear();
         doc.arrays.clear();
         doc.dims.clear();
         libraries.clear();
@@ -92,13 +93,24 @@ public:
 private:
     // What one value record gave: a value, a reference to resolve, or a run of nulls (arrays only).
     struct Slot {
-        Value value;
+        DocValue value;
         bool reference = false;
         int32_t id = 0;
         size_t offset = 0;
         int32_t nulls = 0;
     };
     using Fixup = Document::Fixup;
+
+    static DocValue RefTo(uint32_t object) { return {DocValue::Kind::Ref, PrimitiveType::Null, object}; }
+    DocValue Primitive(PrimitiveType type) {
+        std::string_view text;
+        uint64_t bits = in.PrimitiveBits(type, text);
+        if (type == PrimitiveType::Decimal) {
+            bits = doc.decimals.size();
+            doc.decimals.push_back(text);
+        }
+        return {DocValue::Kind::Primitive, type, bits};
+    }
 
     Slot Record(int depth, bool inline_, bool inArray);
     uint32_t ClassObject(uint8_t kind, size_t at, int depth, bool inline_);
@@ -177,15 +189,15 @@ DocumentParser::Slot DocumentParser::Record(int depth, bool inline_, bool inArra
         case RecordType::SystemClassWithMembers:
         case RecordType::ClassWithMembers:
         case RecordType::SystemClassWithMembersAndTypes:
-        case RecordType::ClassWithMembersAndTypes: return {Ref{ClassObject(kind, at, depth, inline_)}};
-        case RecordType::BinaryObjectString: return {Ref{StringObject(at)}};
+        case RecordType::ClassWithMembersAndTypes: return {RefTo(ClassObject(kind, at, depth, inline_))};
+        case RecordType::BinaryObjectString: return {RefTo(StringObject(at))};
         case RecordType::BinaryArray:
         case RecordType::ArraySinglePrimitive:
         case RecordType::ArraySingleObject:
-        case RecordType::ArraySingleString: return {Ref{ArrayObject(kind, at, depth)}};
+        case RecordType::ArraySingleString: return {RefTo(ArrayObject(kind, at, depth))};
         case RecordType::MemberPrimitiveTyped:
             if (!inline_) break;
-            return {in.Primitive(PrimitiveCode(in.Offset()))};
+            return {Primitive(PrimitiveCode(in.Offset()))};
         case RecordType::MemberReference:
             if (!inline_) break;
             {
@@ -197,7 +209,7 @@ DocumentParser::Slot DocumentParser::Record(int depth, bool inline_, bool inArra
             }
         case RecordType::ObjectNull:
             if (!inline_) break;
-            return {Value::Null()};
+            return {DocValue{}};
         case RecordType::ObjectNullMultiple256:
         case RecordType::ObjectNullMultiple:
             if (!inArray) break;
@@ -295,7 +307,12 @@ uint32_t DocumentParser::ClassObject(uint8_t kind, size_t at, int depth, bool in
         }
         for (int32_t i = 0; i < count; ++i) {
             DocMember& m = doc.members[c.firstMember + static_cast<size_t>(i)];
-            m.type = typed ? TypeInfo(m.type.binary) : DocType{};
+            if (!typed)
+                m.type = DocType{};
+            else if (m.type.binary == BinaryType::Primitive)
+                m.type.primitive = PrimitiveCode(in.Offset());
+            else
+                m.type = TypeInfo(m.type.binary);
         }
         if (type == RecordType::ClassWithMembers || type == RecordType::ClassWithMembersAndTypes)
             c.library = LibraryAt(in.Offset());
@@ -317,7 +334,7 @@ uint32_t DocumentParser::ClassObject(uint8_t kind, size_t at, int depth, bool in
     for (uint32_t i = 0; i < c.memberCount; ++i) {
         const DocMember& m = doc.members[c.firstMember + i];
         if (m.type.binary == BinaryType::Primitive) {
-            doc.values[o.firstValue + i] = in.Primitive(m.type.primitive);
+            doc.values[o.firstValue + i] = Primitive(m.type.primitive);
             continue;
         }
         Fill(o.firstValue + i, false, Record(depth + 1, true, false));
@@ -397,7 +414,7 @@ void DocumentParser::Cells(uint32_t array, size_t count, int depth) {
     size_t i = 0;
     while (i < count) {
         if (element.binary == BinaryType::Primitive) {
-            doc.values[o.firstValue + i] = in.Primitive(element.primitive);
+            doc.values[o.firstValue + i] = Primitive(element.primitive);
             ++i;
             continue;
         }
@@ -418,20 +435,30 @@ void DocumentParser::Fill(uint32_t value, bool array, Slot r) {
         (array ? cellFixups : memberFixups).push_back({value, r.id, r.offset});
         return;
     }
-    doc.values[value] = std::move(r.value);
+    doc.values[value] = r.value;
 }
 
 void DocumentParser::Resolve() {
     auto find = [&](const Fixup& f) {
         const uint32_t* found = f.id == 0 ? nullptr : objects.Find(f.id);
         if (!found) ByteCursor::Fail("reference to missing object " + std::to_string(f.id), f.offset);
-        return Ref{*found};
+        return RefTo(*found);
     };
     for (const Fixup& f : memberFixups) doc.values[f.value] = find(f);
     for (const Fixup& f : cellFixups) doc.values[f.value] = find(f);
     const uint32_t* root = rootId == 0 ? nullptr : objects.Find(rootId);
     if (!root) ByteCursor::Fail("the root object " + std::to_string(rootId) + " is missing", 1);
     doc.root = *root;
+}
+
+Value Document::ValueOf(const DocValue& v) const {
+    switch (v.kind) {
+    case DocValue::Kind::Null: return Value::Null();
+    case DocValue::Kind::Ref: return Ref{v.Index()};
+    case DocValue::Kind::Primitive: break;
+    }
+    if (v.type == PrimitiveType::Decimal) return ValueOfBits(v.type, 0, decimals[v.bits]);
+    return ValueOfBits(v.type, v.bits, {});
 }
 
 }  // namespace nrbf

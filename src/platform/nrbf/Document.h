@@ -23,6 +23,20 @@ struct ReadLimits {
     size_t maxObjects = 1u << 18;  // objects of the graph
 };
 
+// One member or cell: null, a primitive by its bits (see ByteCursor::PrimitiveBits; a decimal's bits are its
+// place in Document::decimals), or a reference to an object by its place in Document::objects.
+struct DocValue {
+    enum class Kind : uint8_t { Null, Primitive, Ref };
+    Kind kind = Kind::Null;
+    PrimitiveType type = PrimitiveType::Null;
+    uint64_t bits = 0;
+
+    bool IsNull() const { return kind == Kind::Null; }
+    bool IsRef() const { return kind == Kind::Ref; }
+    bool Is(PrimitiveType t) const { return kind == Kind::Primitive && type == t; }
+    uint32_t Index() const { return static_cast<uint32_t>(bits); }
+};
+
 struct DocType {
     BinaryType binary = BinaryType::Object;
     PrimitiveType primitive = PrimitiveType::Null;
@@ -78,7 +92,11 @@ public:
         const DocClass& c = classes[o.meta];
         return {members.data() + c.firstMember, c.memberCount};
     }
-    std::span<const Value> ValuesOf(const DocObject& o) const { return {values.data() + o.firstValue, o.valueCount}; }
+    std::span<const DocValue> ValuesOf(const DocObject& o) const {
+        return {values.data() + o.firstValue, o.valueCount};
+    }
+    // The graph's Value of a document's value.
+    Value ValueOf(const DocValue& v) const;
     std::span<const int32_t> LengthsOf(const DocArray& a) const { return {dims.data() + a.firstLength, a.rank}; }
     std::span<const int32_t> LowerBoundsOf(const DocArray& a) const {
         return a.offsets ? std::span<const int32_t>{dims.data() + a.firstLength + a.rank, a.rank}
@@ -88,7 +106,8 @@ public:
     std::vector<DocObject> objects;
     std::vector<DocClass> classes;
     std::vector<DocMember> members;
-    std::vector<Value> values;
+    std::vector<DocValue> values;
+    std::vector<std::string_view> decimals;
     std::vector<DocArray> arrays;
     std::vector<int32_t> dims;
 

@@ -21,7 +21,7 @@ Result<Graph> Reader::Read(std::span<const uint8_t> bytes, ReadLimits limits) {
 Graph Reader::GraphOf(const Document& doc) {
     Graph graph;
     for (const DocObject& d : doc.objects) {
-        const std::span<const Value> values = doc.ValuesOf(d);
+        const std::span<const DocValue> values = doc.ValuesOf(d);
         std::optional<Object> o;
         switch (d.kind) {
         case DocObject::Kind::String: o.emplace(std::string(d.text)); break;
@@ -34,7 +34,7 @@ Graph Reader::GraphOf(const Document& doc) {
             const std::span<const DocMember> members = doc.MembersOf(d);
             c.members.reserve(members.size());
             for (size_t i = 0; i < members.size(); ++i)
-                c.members.push_back({std::string(members[i].name), DeclaredOf(members[i].type), values[i]});
+                c.members.push_back({std::string(members[i].name), DeclaredOf(members[i].type), doc.ValueOf(values[i])});
             o.emplace(std::move(c));
             break;
         }
@@ -46,7 +46,8 @@ Graph Reader::GraphOf(const Document& doc) {
             const auto bounds = doc.LowerBoundsOf(da);
             a.lengths.assign(lengths.begin(), lengths.end());
             a.lowerBounds.assign(bounds.begin(), bounds.end());
-            a.items.assign(values.begin(), values.end());
+            a.items.reserve(values.size());
+            for (const DocValue& v : values) a.items.push_back(doc.ValueOf(v));
             o.emplace(std::move(a));
             break;
         }
