@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "core/SaveFileJson.h"
-#include "core/SaveGraphWriter.h"
 #include "core/SaveSamples.h"
+#include "platform/nrbf/Reader.h"
 #include "platform/nrbf/Writer.h"
 
 namespace game {
@@ -23,6 +23,12 @@ void ForMember(Graph& g, const std::string& cls, const std::string& member,
         if (nrbf::ClassRecord* c = g.At(nrbf::Ref{i}).AsClass(); c && c->typeName == cls)
             for (nrbf::Member& m : c->members)
                 if (m.name == member) fn(m);
+}
+
+// The object graph of the record's file, to damage and write back.
+template <class R>
+Graph GraphOf(const R& record) {
+    return nrbf::Reader::Read(SaveFileCodec().Encode(record)).Take();
 }
 
 nrbf::Ref FirstOf(const Graph& g, const std::string& cls) {
@@ -63,7 +69,7 @@ TEST(SaveFileCodec, AnObjectHeldTwiceIsWrittenOnceAndComesBackShared) {
     const Store store = *codec.DecodeStore(codec.Encode(S::FilledStore())).record;
     EXPECT_EQ(store.Get(FacilityKey(FacilityType::Chair01, 0)), store.Get(FacilityKey(FacilityType::Chair01, 1)));
     // Held once in the graph: one FacilityInfo object per distinct facility.
-    const Graph g = SaveGraphWriter::Write(S::FilledStore());
+    const Graph g = GraphOf(S::FilledStore());
     int facilities = 0;
     for (uint32_t i = 0; i < g.Size(); ++i)
         if (const auto* c = g.At(nrbf::Ref{i}).AsClass(); c && c->typeName == "FacilityInfo") ++facilities;
@@ -89,7 +95,7 @@ struct Damage {
 class DamagedRoster : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedRoster, IsAFormatErrorNamingWhatIsWrong) {
-    Graph g = SaveGraphWriter::Write(S::FilledRoster());
+    Graph g = GraphOf(S::FilledRoster());
     GetParam().damage(g);
     const Decoded<MyFrd> d = SaveFileCodec().DecodeMyFrd(nrbf::Writer::Write(g));
     EXPECT_FALSE(d.record);
