@@ -166,6 +166,60 @@ INSTANTIATE_TEST_SUITE_P(
                "the root is a Friend, not a MyFrd"}),
     [](const auto& info) { return info.param.name; });
 
+class DamagedStore : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedStore, IsAFormatErrorNamingWhatIsWrong) {
+    Graph g = GraphOf(S::FilledStore());
+    GetParam().damage(g);
+    const Decoded<Store> d = SaveFileCodec().DecodeStore(nrbf::Writer::Write(g));
+    EXPECT_FALSE(d.record);
+    EXPECT_NE(d.error.find(GetParam().reason), std::string::npos) << d.error;
+    EXPECT_NE(d.error.find("(at byte "), std::string::npos) << d.error;
+}
+
+// The store holds the lists, the pair keys and the shared entries the roster does not.
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DamagedStore,
+    ::testing::Values(
+        Damage{"ListLongerThanItsArray",
+               [](Graph& g) {
+                   for (uint32_t i = 0; i < g.Size(); ++i)
+                       if (auto* c = g.At(nrbf::Ref{i}).AsClass();
+                           c && c->typeName.rfind("System.Collections.Generic.List`1", 0) == 0)
+                           for (nrbf::Member& m : c->members)
+                               if (m.name == "_size") m.value = int32_t{9};
+               },
+               "root.star.chars: list size 9 outside its array of 4"},
+        Damage{"PairKeyTwice",
+               [](Graph& g) {
+                   ForMember(g, "Pair`2[[FacilityType, Assembly-CSharp, Version=0.0.0.0, Culture=neutral, "
+                                "PublicKeyToken=null],[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, "
+                                "PublicKeyToken=b77a5c561934e089]]",
+                             "<Right>k__BackingField", [](nrbf::Member& m) { m.value = int32_t{0}; });
+               },
+               "root.facilites.KeyValuePairs[2].key: a key met twice"},
+        Damage{"NullEntry",
+               [](Graph& g) {
+                   const nrbf::Ref cafe = FirstOf(g, "Cafe");
+                   for (uint32_t i = 0; i < g.Size(); ++i)
+                       if (auto* c = g.At(nrbf::Ref{i}).AsClass())
+                           for (nrbf::Member& m : c->members)
+                               if (m.name == "value" && m.value == Value(cafe)) m.value = Value::Null();
+               },
+               "root.cafes.KeyValuePairs[0].value: is null, expected a Cafe"},
+        Damage{"MissingPairMember",
+               [](Graph& g) {
+                   auto& ms = g.At(FirstOf(g, "System.Collections.Generic.KeyValuePair`2[[EmployeeType, "
+                                              "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null],"
+                                              "[EmployeeInfo, Assembly-CSharp, Version=0.0.0.0, Culture=neutral, "
+                                              "PublicKeyToken=null]]"))
+                                  .AsClass()
+                                  ->members;
+                   ms.erase(ms.begin());
+               },
+               "root.employees.KeyValuePairs[0]: no member 'key'"}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(SaveFileCodec, BytesThatAreNoGraphPassTheReadersOffsetThrough) {
     const std::vector<uint8_t> bytes = SaveFileCodec().Encode(S::FilledSetting());
     const std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2));
