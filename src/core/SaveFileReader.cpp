@@ -20,6 +20,14 @@ using nrbf::FormatError;
 using nrbf::DocValue;
 using nrbf::PrimitiveType;
 
+// Member names are short: compared in place rather than through a call.
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // One value of the file: where it is held and the byte the errors about it name.
 struct Place {
     const DocValue* value;
@@ -121,7 +129,7 @@ private:
         const auto members = doc.MembersOf(o);
         const auto values = doc.ValuesOf(o);
         // Members come in the order the record declares them; look there first.
-        size_t i = next < members.size() && members[next].name == name ? next : members.size();
+        size_t i = next < members.size() && SameName(members[next].name, name) ? next : members.size();
         if (i == members.size())
             for (size_t j = 0; j < members.size(); ++j)
                 if (members[j].name == name) {

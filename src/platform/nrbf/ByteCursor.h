@@ -5,7 +5,9 @@
 #include "platform/nrbf/FormatError.h"
 #include "platform/nrbf/Value.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -69,7 +71,11 @@ private:
     uint64_t Fixed(int size) {
         Need(static_cast<size_t>(size));
         uint64_t v = 0;
-        for (int i = 0; i < size; ++i) v |= static_cast<uint64_t>(bytes[pos + static_cast<size_t>(i)]) << (8 * i);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&v, bytes.data() + pos, static_cast<size_t>(size));
+        } else {
+            for (int i = 0; i < size; ++i) v |= static_cast<uint64_t>(bytes[pos + static_cast<size_t>(i)]) << (8 * i);
+        }
         pos += static_cast<size_t>(size);
         return v;
     }

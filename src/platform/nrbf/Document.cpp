@@ -103,6 +103,16 @@ private:
 
     static DocValue RefTo(uint32_t object) { return {DocValue::Kind::Ref, PrimitiveType::Null, object}; }
     DocValue Primitive(PrimitiveType type) {
+        // The types the save files hold, read here; the rest (and every check) in the cursor.
+        switch (type) {
+        case PrimitiveType::Int32:
+            return {DocValue::Kind::Primitive, type, static_cast<uint64_t>(static_cast<int64_t>(in.Int32()))};
+        case PrimitiveType::Single:
+            return {DocValue::Kind::Primitive, type, static_cast<uint32_t>(in.Int32())};
+        case PrimitiveType::Boolean: return {DocValue::Kind::Primitive, type, in.Byte() != 0 ? 1u : 0u};
+        case PrimitiveType::TimeSpan: return {DocValue::Kind::Primitive, type, in.UInt64()};
+        default: break;
+        }
         std::string_view text;
         uint64_t bits = in.PrimitiveBits(type, text);
         if (type == PrimitiveType::Decimal) {
@@ -122,7 +132,12 @@ private:
     uint32_t AddObject(DocObject o, int32_t id, size_t at);
     void Cells(uint32_t array, size_t count, int depth);
     void Fill(uint32_t value, bool array, Slot r);
-    PrimitiveType PrimitiveCode(size_t at);
+    PrimitiveType PrimitiveCode(size_t at) {
+        uint8_t code = in.Byte();
+        if (!IsStorablePrimitive(code)) [[unlikely]]
+            in.Fail("unknown primitive type " + std::to_string(code), at);
+        return static_cast<PrimitiveType>(code);
+    }
 
     ByteCursor in;
     ReadLimits limits;
@@ -224,12 +239,6 @@ DocumentParser::Slot DocumentParser::Record(int depth, bool inline_, bool inArra
         }
         in.Fail(std::string("unexpected ") + RecordName(kind) + " record", at);
     }
-}
-
-PrimitiveType DocumentParser::PrimitiveCode(size_t at) {
-    uint8_t code = in.Byte();
-    if (!IsStorablePrimitive(code)) in.Fail("unknown primitive type " + std::to_string(code), at);
-    return static_cast<PrimitiveType>(code);
 }
 
 void DocumentParser::Library() {
