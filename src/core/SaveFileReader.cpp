@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <climits>
+#include <cstring>
 #include <stdexcept>
 #include <memory>
 #include <string>
@@ -23,7 +24,14 @@ using nrbf::PrimitiveType;
 // Member names are short: compared in place rather than through a call.
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
+    size_t i = 0;
+    for (; i + 8 <= a.size(); i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y) return false;
+    }
+    for (; i < a.size(); ++i)
         if (a[i] != b[i]) return false;
     return true;
 }
@@ -132,7 +140,7 @@ private:
         size_t i = next < members.size() && SameName(members[next].name, name) ? next : members.size();
         if (i == members.size())
             for (size_t j = 0; j < members.size(); ++j)
-                if (members[j].name == name) {
+                if (SameName(members[j].name, name)) {
                     i = j;
                     break;
                 }
@@ -156,8 +164,12 @@ private:
     }
 
     uint64_t Bits(const Place& p, PrimitiveType type, const char* name) {
-        if (!p.value->Is(type)) FailHere(p, std::string("is not a ") + name);
+        if (!p.value->Is(type)) [[unlikely]]
+            NotA(p, name);
         return p.value->bits;
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void NotA(const Place& p, const char* name) const {
+        FailHere(p, std::string("is not a ") + name);
     }
     int32_t Int(const Place& p) { return static_cast<int32_t>(Bits(p, PrimitiveType::Int32, "Int32")); }
     bool Bool(const Place& p) { return Bits(p, PrimitiveType::Boolean, "Boolean") != 0; }
@@ -171,7 +183,7 @@ private:
             if (actual != enumName) Fail(p, "is a " + std::string(actual) + ", expected a " + enumName);
             const DocObject& o = *p.target;
             const auto members = doc.MembersOf(o);
-            if (!o.valueType || members.size() != 1 || members[0].name != "value__")
+            if (!o.valueType || members.size() != 1 || !SameName(members[0].name, "value__"))
                 FailHere(p, "is not an enumeration value");
             v = &doc.ValuesOf(o)[0];
         }
@@ -222,7 +234,7 @@ private:
     const DocValue* Find(const Place& p, std::string_view name) const {
         const auto members = doc.MembersOf(*p.target);
         for (size_t i = 0; i < members.size(); ++i)
-            if (members[i].name == name) return &doc.ValuesOf(*p.target)[i];
+            if (SameName(members[i].name, name)) return &doc.ValuesOf(*p.target)[i];
         return nullptr;
     }
     // A member of a class instance that need not be of a described class (a pair, a list).
@@ -415,7 +427,8 @@ private:
         std::array<T, 24> items;
         size_t size = 0;
         void push_back(const T& t) {
-            if (size == items.size()) throw std::length_error("save descriptions nest too deep");
+            if (size == items.size()) [[unlikely]]
+                throw std::length_error("save descriptions nest too deep");
             items[size++] = t;
         }
         void pop_back() { --size; }

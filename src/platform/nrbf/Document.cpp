@@ -111,6 +111,16 @@ private:
             return {DocValue::Kind::Primitive, type, static_cast<uint32_t>(in.Int32())};
         case PrimitiveType::Boolean: return {DocValue::Kind::Primitive, type, in.Byte() != 0 ? 1u : 0u};
         case PrimitiveType::TimeSpan: return {DocValue::Kind::Primitive, type, in.UInt64()};
+        case PrimitiveType::DateTime: {
+            const size_t start = in.Offset();
+            const uint64_t raw = in.UInt64();
+            const auto ticks = static_cast<int64_t>(raw & 0x3FFFFFFFFFFFFFFFULL);
+            if (ticks > engine::DateTime::MaxTicks) [[unlikely]]
+                in.Fail("date-time beyond 9999-12-31", start);
+            // Kind 3 is a local time in the repeated hour of a daylight-saving change; it reads back as local.
+            const uint64_t kind = std::min<uint64_t>(raw >> 62, 2);
+            return {DocValue::Kind::Primitive, type, static_cast<uint64_t>(ticks) | (kind << 62)};
+        }
         default: break;
         }
         std::string_view text;
