@@ -3,6 +3,7 @@
 // The Mono peer times itself once at start; the table after the run gives ours / .NET's per record.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "base/Singleton.h"
@@ -26,11 +28,13 @@
 #include "core/MyFrd.h"
 #include "core/ParttimeData.h"
 #include "core/SaveFileCodec.h"
+#include "core/SaveLoadMng.h"
 #include "core/SettingInfo.h"
 #include "core/StarMng.h"
 #include "core/Store.h"
 #include "core/TimeInfo.h"
 #include "core/TraceInfo.h"
+#include "engine/DataFolder.h"
 
 namespace {
 
@@ -192,6 +196,49 @@ void Decode(benchmark::State& state, const Record* r) {
     if (auto it = Net().find(r->name); it != Net().end()) state.counters["net_ns"] = it->second.read;
 }
 
+// A whole save of the inventory as the game makes it (encode, atomic write with its two fsyncs), each time
+// with one berry more so that no save is skipped as unchanged; against the least a save can do with the
+// same bytes: write a temporary file, fsync it, rename it over the file and fsync the folder. The two take
+// turns in one loop, so that the disk's load, shared with the rest of the machine, weighs on both alike.
+struct SaveTimes {
+    double full = 0, bare = 0;
+};
+SaveTimes& Saves() {
+    static SaveTimes times;
+    return times;
+}
+
+void FullSaveAgainstBareWrite(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Inventory inv = FullInventory();
+    const std::string file = SaveLoadMng::PathOf("/bare_inventory.save");
+    const std::string temp = file + ".tmp";
+    const std::string folder = engine::DataFolder::Path().string();
+    double full = 0, bare = 0;
+    for (auto _ : state) {
+        ++inv.berry;
+        const auto t0 = Clock::now();
+        if (!SaveLoadMng::SaveInventory(&inv)) state.SkipWithError("the save failed");
+        const auto t1 = Clock::now();
+        const std::vector<uint8_t> bytes = SaveFileCodec().Encode(inv);  // the same bytes, made outside the time
+        const auto t2 = Clock::now();
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+            ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temp.c_str(), file.c_str()) != 0)
+            state.SkipWithError("the bare write failed");
+        const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::fsync(dir);
+        ::close(dir);
+        const auto t3 = Clock::now();
+        full += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        bare += std::chrono::duration<double, std::nano>(t3 - t2).count();
+    }
+    const auto n = static_cast<double>(state.iterations());
+    Saves() = {full / n, bare / n};
+    state.counters["full_ns"] = full / n;
+    state.counters["bare_ns"] = bare / n;
+}
+
 // Keeps each run's time per iteration for the table of ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -224,8 +271,17 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("Write/" + r.name).c_str(), Encode, &r);
         benchmark::RegisterBenchmark(("Read/" + r.name).c_str(), Decode, &r);
     }
+    // The two saves run in a folder of their own, side by side.
+    const auto saves = std::filesystem::temp_directory_path() / ("berry-bench-saves-" + std::to_string(getpid()));
+    std::filesystem::create_directories(saves);
+    engine::DataFolder::SetPath(saves);
+    benchmark::RegisterBenchmark("Save/inventory/full-and-bare", FullSaveAgainstBareWrite)->MinTime(1.0);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::filesystem::remove_all(saves);
+    if (const double full = Saves().full, bare = Saves().bare; full > 0 && bare > 0)
+        std::printf("\nfull save of the inventory %.0f ns, bare write and rename of its bytes %.0f ns: %.2f times\n",
+                    full, bare, full / bare);
     if (Net().empty()) {
         std::printf("\nMono's BinaryFormatter was not timed (mono or the peer missing).\n");
     } else {

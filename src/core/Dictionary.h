@@ -45,6 +45,11 @@ public:
     }
 
     // Removes the entry of `key`; true when there was one.
+    // Adds an entry whose key the caller knows is not there yet (a reader that checked its keys).
+    void AddNew(const K& key, V value) {
+        slots.emplace_back(std::in_place, key, std::move(value));
+        ++count;
+    }
     bool Remove(const K& key) {
         const std::size_t i = IndexOf(key);
         if (i == npos) return false;

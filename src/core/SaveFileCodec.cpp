@@ -1,23 +1,24 @@
 #include "core/SaveFileCodec.h"
 
-#include "core/SaveGraphReader.h"
-#include "core/SaveGraphWriter.h"
-#include "platform/nrbf/Reader.h"
-#include "platform/nrbf/Writer.h"
+#include "core/SaveFileWriter.h"
+#include "core/SaveFileReader.h"
+#include "platform/nrbf/Document.h"
 
 namespace game {
 namespace {
 
 template <class R>
 RecordCodec::Bytes EncodeRecord(const R& record) {
-    return nrbf::Writer::Write(SaveGraphWriter::Write(record));
+    return SaveFileWriter::Write(record);
 }
 
 template <class R>
-Decoded<R> DecodeRecord(RecordCodec::ByteView bytes, nrbf::Result<R> (*read)(const nrbf::Graph&)) {
-    nrbf::Result<nrbf::Graph> graph = nrbf::Reader::Read(bytes);
-    if (!graph) return Decoded<R>::Fail(graph.Error().What());
-    nrbf::Result<R> record = read(*graph);
+Decoded<R> DecodeRecord(RecordCodec::ByteView bytes, nrbf::Result<R> (*read)(const nrbf::Document&)) {
+    // One document per thread, its tables reused from file to file.
+    thread_local nrbf::Document doc;
+    if (const std::optional<nrbf::FormatError> error = nrbf::Document::ParseInto(bytes, doc))
+        return Decoded<R>::Fail(error->What());
+    nrbf::Result<R> record = read(doc);
     if (!record) return Decoded<R>::Fail(record.Error().What());
     return Decoded<R>::Ok(record.Take());
 }
@@ -36,30 +37,36 @@ RecordCodec::Bytes SaveFileCodec::Encode(const MyFrd& r) const { return EncodeRe
 RecordCodec::Bytes SaveFileCodec::Encode(const TraceInfo& r) const { return EncodeRecord(r); }
 
 Decoded<Inventory> SaveFileCodec::DecodeInventory(ByteView b) const {
-    return DecodeRecord(b, &SaveGraphReader::ReadInventory);
+    return DecodeRecord(b, &SaveFileReader::ReadInventory);
 }
-Decoded<Store> SaveFileCodec::DecodeStore(ByteView b) const { return DecodeRecord(b, &SaveGraphReader::ReadStore); }
+Decoded<Store> SaveFileCodec::DecodeStore(ByteView b) const { return DecodeRecord(b, &SaveFileReader::ReadStore); }
 Decoded<ParttimeData> SaveFileCodec::DecodeParttimeData(ByteView b) const {
-    return DecodeRecord(b, &SaveGraphReader::ReadParttimeData);
+    return DecodeRecord(b, &SaveFileReader::ReadParttimeData);
 }
 Decoded<EmployeeData> SaveFileCodec::DecodeEmployeeData(ByteView b) const {
-    return DecodeRecord(b, &SaveGraphReader::ReadEmployeeData);
+    return DecodeRecord(b, &SaveFileReader::ReadEmployeeData);
 }
 Decoded<TimeInfo> SaveFileCodec::DecodeTimeInfo(ByteView b) const {
-    return DecodeRecord(b, &SaveGraphReader::ReadTimeInfo);
+    return DecodeRecord(b, &SaveFileReader::ReadTimeInfo);
 }
 Decoded<SettingInfo> SaveFileCodec::DecodeSetting(ByteView b) const {
-    return DecodeRecord(b, &SaveGraphReader::ReadSetting);
+    return DecodeRecord(b, &SaveFileReader::ReadSetting);
 }
-Decoded<MyFrd> SaveFileCodec::DecodeMyFrd(ByteView b) const { return DecodeRecord(b, &SaveGraphReader::ReadMyFrd); }
+Decoded<MyFrd> SaveFileCodec::DecodeMyFrd(ByteView b) const { return DecodeRecord(b, &SaveFileReader::ReadMyFrd); }
 Decoded<TraceInfo> SaveFileCodec::DecodeTraceInfo(ByteView b) const {
-    return DecodeRecord(b, &SaveGraphReader::ReadTraceInfo);
+    return DecodeRecord(b, &SaveFileReader::ReadTraceInfo);
 }
 
 nrbf::Result<std::string> SaveFileCodec::RootClassOf(ByteView bytes) {
-    nrbf::Result<nrbf::Graph> graph = nrbf::Reader::Read(bytes);
-    if (!graph) return graph.Error();
-    return graph->RootNode().TypeName();
+    nrbf::Result<nrbf::Document> doc = nrbf::Document::Parse(bytes);
+    if (!doc) return doc.Error();
+    const nrbf::DocObject& root = doc->Root();
+    switch (root.kind) {
+    case nrbf::DocObject::Kind::String: return std::string("System.String");
+    case nrbf::DocObject::Kind::Class: return std::string(doc->ClassOf(root).typeName);
+    case nrbf::DocObject::Kind::Array: break;
+    }
+    return std::string("array");
 }
 
 }  // namespace game

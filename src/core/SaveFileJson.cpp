@@ -10,6 +10,7 @@
 #include "content/EnumNames.h"
 #include "core/SaveFileCodec.h"
 #include "core/SaveLoadMng.h"
+#include "core/SaveTypeNames.h"
 
 namespace game {
 namespace {
@@ -29,13 +30,6 @@ Json FloatJson(float f) {
     char buf[32];
     auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
     return Json(std::stod(std::string(buf, end)));
-}
-
-Json VersionJson(const DataVersion& v) { return Json{{"MAJOR", v.MAJOR}, {"MINOR", v.MINOR}, {"PATCH", v.PATCH}}; }
-
-Json StatusJson(const Status& s) {
-    return Json{{"curiosity", s.curiosity},   {"courage", s.courage},     {"consider", s.consider},
-                {"confidence", s.confidence}, {"happiness", s.happiness}, {"friendship", FloatJson(s.friendship)}};
 }
 
 // Writes objects that may be held in two places: "$id" on the first of several, {"$ref": id} after.
@@ -65,58 +59,102 @@ private:
     std::map<const void*, int> ids;
 };
 
-Json ItemMetaJson(const ItemMeta& m) {
-    return Json{{"option", EnumText(m.option)},
-                {"type", EnumText(m.type)},
-                {"count", m.count},
-                {"status", StatusJson(m.status)},
-                {"friend", EnumText(m.friend_)}};
-}
-Json MaterialMetaJson(const MaterialMeta& m) { return Json{{"type", EnumText(m.type)}, {"price", m.price}}; }
-Json MenuMetaJson(const MenuMeta& m) {
-    Json materials = Json::array();
-    for (MaterialType t : m.materials) materials.push_back(EnumText(t));
-    return Json{{"eat", EnumText(m.eat)}, {"type", EnumText(m.type)}, {"price", m.price}, {"materials", materials}};
-}
-Json CafeJson(const Cafe& c) {
-    return Json{{"type", EnumText(c.type)},
-                {"price", c.price},
-                {"tableCount", c.tableCount},
-                {"seatCount", c.seatCount},
-                {"upgrade", {{"count", c.upgrade.count}, {"max", c.upgrade.max}}}};
-}
-Json FacilityJson(const FacilityInfo& f) {
-    return Json{{"type", EnumText(f.type)},
-                {"cafeType", EnumText(f.cafeType)},
-                {"floor", f.floor},
-                {"options", f.options},
-                {"idx", f.idx},
-                {"price", f.price},
-                {"use", f.use}};
-}
-Json EmployeeJson(const EmployeeInfo& e) {
-    return Json{{"type", EnumText(e.type)}, {"level", e.level}, {"price", e.price}};
-}
-Json StarJson(const StarInfo& s) {
-    Json chars = Json::array();
-    for (FriendType f : s.chars) chars.push_back(EnumText(f));
-    return Json{{"type", EnumText(s.type)}, {"limit", s.limit}, {"chars", chars},
-                {"condition", s.condition}, {"done", s.done},   {"version", VersionJson(s.version)}};
-}
-Json FriendJson(const Friend& f) {
-    Json grid = Json::array();
-    for (const auto& row : f.quest) {
-        Json cells = Json::array();
-        for (const auto& q : row)
-            cells.push_back(q ? Json{{"type", EnumText(q->type)}, {"times", q->times}, {"done", q->done}} : Json());
-        grid.push_back(cells);
+// Counts how often each shared object is held, for SharedOut.
+struct SharedCounter {
+    SharedOut& shared;
+
+    template <size_t N, class X>
+    void operator()(const char (&)[N], const X& x, MayBeNull = {}) {
+        Count(x);
     }
-    return Json{{"type", EnumText(f.type)},
-                {"name", f.name},
-                {"status", StatusJson(f.status)},
-                {"quest", grid},
-                {"story", f.story}};
-}
+    template <class X>
+    void Count(const X& x) {
+        if constexpr (IsSharedPtr<X>::value)
+            shared.Count(x.get());
+        else if constexpr (SavedClass<X>)
+            Visit(*this, x);
+        else if constexpr (IsDictionary<X>::value)
+            x.ForEach([&](const auto&, const auto& v) { Count(v); });
+    }
+};
+
+// A record as JSON, member by member from its description.
+class JsonOut {
+public:
+    template <class R>
+    static Json Of(const R& record) {
+        JsonOut out;
+        SharedCounter counter{out.shared};
+        Visit(counter, record);
+        return out.Object(record);
+    }
+
+    template <size_t N, class X>
+    void operator()(const char (&name)[N], const X& x, MayBeNull = {}) {
+        (*current)[name] = Value(x);
+    }
+
+private:
+    template <class C>
+    Json Object(const C& c) {
+        Json obj = Json::object();
+        Json* outer = current;
+        current = &obj;
+        Visit(*this, c);
+        current = outer;
+        return obj;
+    }
+
+    template <class X>
+    Json Value(const X& x) {
+        if constexpr (std::is_same_v<X, int32_t> || std::is_same_v<X, bool> || std::is_same_v<X, std::string>) {
+            return Json(x);
+        } else if constexpr (std::is_same_v<X, float>) {
+            return FloatJson(x);
+        } else if constexpr (std::is_same_v<X, engine::DateTime>) {
+            return SaveFileJson::DateText(x);
+        } else if constexpr (std::is_same_v<X, engine::TimeSpan>) {
+            return SaveFileJson::DurationText(x);
+        } else if constexpr (IsOptional<X>::value) {
+            return x ? Value(*x) : Json();
+        } else if constexpr (std::is_enum_v<X>) {
+            return EnumText(x);
+        } else if constexpr (IsSharedPtr<X>::value) {
+            return shared.Put(x, [&](const auto& v) { return Object(v); });
+        } else if constexpr (SavedClass<X>) {
+            return Object(x);
+        } else if constexpr (IsDictionary<X>::value) {
+            using K = typename X::Entry::first_type;
+            if constexpr (std::is_same_v<K, FacilityKey>) {
+                // Keys that are no enumeration: a list of key/value pairs.
+                Json list = Json::array();
+                x.ForEach([&](const K& k, const auto& v) {
+                    list.push_back(Json{{"key", {{"Left", EnumText(k.Left)}, {"Right", k.Right}}}, {"value", Value(v)}});
+                });
+                return list;
+            } else {
+                Json obj = Json::object();
+                x.ForEach([&](const K& k, const auto& v) { obj[EnumText(k)] = Value(v); });
+                return obj;
+            }
+        } else if constexpr (std::is_same_v<X, QuestGrid>) {
+            Json grid = Json::array();
+            for (const auto& row : x) {
+                Json cells = Json::array();
+                for (const std::optional<Quest>& q : row) cells.push_back(q ? Object(*q) : Json());
+                grid.push_back(cells);
+            }
+            return grid;
+        } else {
+            Json list = Json::array();
+            for (const auto& e : x) list.push_back(Value(static_cast<typename X::value_type>(e)));
+            return list;
+        }
+    }
+
+    SharedOut shared;
+    Json* current = nullptr;
+};
 
 // Reads JSON back into records; every fault throws Error naming the path of the value.
 class JsonIn {
@@ -411,118 +449,14 @@ std::optional<engine::TimeSpan> SaveFileJson::ParseDuration(const std::string& t
     return S{negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude)};
 }
 
-Json SaveFileJson::ToJson(const Inventory& r) {
-    SharedOut shared;
-    r.items.ForEach([&](ItemType, const ItemInfo& v) { shared.Count(v.meta.get()); });
-    r.materials.ForEach([&](MaterialType, const MaterialInfo& v) { shared.Count(v.meta.get()); });
-    r.basket.ForEach([&](MenuType, const MenuInfo& v) { shared.Count(v.meta.get()); });
-    Json items = Json::object(), materials = Json::object(), basket = Json::object();
-    r.items.ForEach([&](ItemType k, const ItemInfo& v) {
-        items[EnumText(k)] = Json{{"meta", shared.Put(v.meta, ItemMetaJson)}, {"cnt", v.cnt}};
-    });
-    r.materials.ForEach([&](MaterialType k, const MaterialInfo& v) {
-        materials[EnumText(k)] = Json{{"meta", shared.Put(v.meta, MaterialMetaJson)}, {"cnt", v.cnt}};
-    });
-    r.basket.ForEach([&](MenuType k, const MenuInfo& v) {
-        basket[EnumText(k)] = Json{{"meta", shared.Put(v.meta, MenuMetaJson)}, {"cnt", v.cnt}};
-    });
-    return Json{{"items", items},     {"materials", materials}, {"basket", basket},
-                {"ticket", r.ticket}, {"berry", r.berry},       {"version", VersionJson(r.version)}};
-}
-
-Json SaveFileJson::ToJson(const Store& r) {
-    SharedOut shared;
-    r.cafes.ForEach([&](CafeType, const std::shared_ptr<Cafe>& v) { shared.Count(v.get()); });
-    r.facilites.ForEach([&](const FacilityKey&, const std::shared_ptr<FacilityInfo>& v) { shared.Count(v.get()); });
-    r.employees.ForEach([&](EmployeeType, const std::shared_ptr<const EmployeeInfo>& v) { shared.Count(v.get()); });
-    Json cafes = Json::object(), facilities = Json::array(), employees = Json::object();
-    r.cafes.ForEach([&](CafeType k, const std::shared_ptr<Cafe>& v) { cafes[EnumText(k)] = shared.Put(v, CafeJson); });
-    r.facilites.ForEach([&](const FacilityKey& k, const std::shared_ptr<FacilityInfo>& v) {
-        facilities.push_back(
-            Json{{"key", {{"Left", EnumText(k.Left)}, {"Right", k.Right}}}, {"value", shared.Put(v, FacilityJson)}});
-    });
-    r.employees.ForEach([&](EmployeeType k, const std::shared_ptr<const EmployeeInfo>& v) {
-        employees[EnumText(k)] = shared.Put(v, EmployeeJson);
-    });
-    return Json{{"cafes", cafes},           {"facilites", facilities},
-                {"employees", employees},   {"currectCafeType", EnumText(r.currectCafeType)},
-                {"star", StarJson(r.star)}, {"version", VersionJson(r.version)}};
-}
-
-Json SaveFileJson::ToJson(const ParttimeData& r) {
-    auto slot = [](const std::optional<FriendType>& f) { return f ? Json(EnumText(*f)) : Json(); };
-    return Json{{"babysitterTime", DateText(r.babysitterTime)},
-                {"sandwichTime", DateText(r.sandwichTime)},
-                {"deliveryTime", DateText(r.deliveryTime)},
-                {"salonTime", DateText(r.salonTime)},
-                {"babysitterFrd", slot(r.babysitterFrd)},
-                {"sandwichFrd", slot(r.sandwichFrd)},
-                {"deliveryFrd", slot(r.deliveryFrd)},
-                {"salonFrd", slot(r.salonFrd)},
-                {"version", VersionJson(r.version)}};
-}
-
-Json SaveFileJson::ToJson(const EmployeeData& r) {
-    return Json{{"lastBarista", r.lastBarista ? EmployeeJson(*r.lastBarista) : Json()},
-                {"cafeCloseTime", DateText(r.cafeCloseTime)},
-                {"version", VersionJson(r.version)}};
-}
-
-Json SaveFileJson::ToJson(const TimeInfo& r) {
-    Json dis = Json::array();
-    for (bool b : r.matShopDis) dis.push_back(b);
-    return Json{{"ticketTime", DateText(r.ticketTime)},
-                {"matDisStartTime", DateText(r.matDisStartTime)},
-                {"matDisTimeInterval", DurationText(r.matDisTimeInterval)},
-                {"matDisPercent", FloatJson(r.matDisPercent)},
-                {"matShopDis", dis},
-                {"lastFindTime", DateText(r.lastFindTime)},
-                {"findCost", r.findCost},
-                {"prevEventTime", DateText(r.prevEventTime)},
-                {"eventNum", r.eventNum},
-                {"lastMatShopAdTime", DateText(r.lastMatShopAdTime)},
-                {"lastShopAdTime", DateText(r.lastShopAdTime)},
-                {"version", VersionJson(r.version)}};
-}
-
-Json SaveFileJson::ToJson(const SettingInfo& r) {
-    return Json{{"isTutorial", r.isTutorial},
-                {"villaTuto", r.villaTuto},
-                {"cafeTuto", r.cafeTuto},
-                {"cafemainTuto", r.cafemainTuto},
-                {"matshopTuto", r.matshopTuto},
-                {"basketTuto", r.basketTuto},
-                {"shopTuto", r.shopTuto},
-                {"parttimeTuto", r.parttimeTuto},
-                {"partchooseTuto", r.partchooseTuto},
-                {"sandTuto", r.sandTuto},
-                {"babyTuto", r.babyTuto},
-                {"deliTuto", r.deliTuto},
-                {"salonTuto", r.salonTuto},
-                {"treeTuto", r.treeTuto},
-                {"employTuto", r.employTuto},
-                {"fontSizeIdx", r.fontSizeIdx},
-                {"playMusic", r.playMusic},
-                {"language", r.language},
-                {"userId", r.userId ? Json(*r.userId) : Json()},
-                {"version", VersionJson(r.version)}};
-}
-
-Json SaveFileJson::ToJson(const MyFrd& r) {
-    SharedOut shared;
-    r.frds.ForEach([&](FriendType, const std::shared_ptr<Friend>& v) { shared.Count(v.get()); });
-    Json frds = Json::object();
-    r.frds.ForEach(
-        [&](FriendType k, const std::shared_ptr<Friend>& v) { frds[EnumText(k)] = shared.Put(v, FriendJson); });
-    return Json{{"frds", frds}, {"version", VersionJson(r.version)}};
-}
-
-Json SaveFileJson::ToJson(const TraceInfo& r) {
-    return Json{{"tuto1F", r.tuto1F},      {"tuto2F", r.tuto2F}, {"cafeF", r.cafeF},     {"cafeFoodF", r.cafeFoodF},
-                {"lakeF", r.lakeF},        {"homeF", r.homeF},   {"arbeitF", r.arbeitF}, {"storeF", r.storeF},
-                {"treeF", r.treeF},        {"apartF", r.apartF}, {"home0F", r.home0F},   {"cafeBerryF", r.cafeBerryF},
-                {"cafeBerry", r.cafeBerry}};
-}
+Json SaveFileJson::ToJson(const Inventory& r) { return JsonOut::Of(r); }
+Json SaveFileJson::ToJson(const Store& r) { return JsonOut::Of(r); }
+Json SaveFileJson::ToJson(const ParttimeData& r) { return JsonOut::Of(r); }
+Json SaveFileJson::ToJson(const EmployeeData& r) { return JsonOut::Of(r); }
+Json SaveFileJson::ToJson(const TimeInfo& r) { return JsonOut::Of(r); }
+Json SaveFileJson::ToJson(const SettingInfo& r) { return JsonOut::Of(r); }
+Json SaveFileJson::ToJson(const MyFrd& r) { return JsonOut::Of(r); }
+Json SaveFileJson::ToJson(const TraceInfo& r) { return JsonOut::Of(r); }
 
 Inventory SaveFileJson::InventoryFrom(const Json& j) {
     JsonIn in;

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "core/SaveFileJson.h"
-#include "core/SaveGraphWriter.h"
 #include "core/SaveSamples.h"
+#include "platform/nrbf/Reader.h"
 #include "platform/nrbf/Writer.h"
 
 namespace game {
@@ -23,6 +23,12 @@ void ForMember(Graph& g, const std::string& cls, const std::string& member,
         if (nrbf::ClassRecord* c = g.At(nrbf::Ref{i}).AsClass(); c && c->typeName == cls)
             for (nrbf::Member& m : c->members)
                 if (m.name == member) fn(m);
+}
+
+// The object graph of the record's file, to damage and write back.
+template <class R>
+Graph GraphOf(const R& record) {
+    return nrbf::Reader::Read(SaveFileCodec().Encode(record)).Take();
 }
 
 nrbf::Ref FirstOf(const Graph& g, const std::string& cls) {
@@ -63,7 +69,7 @@ TEST(SaveFileCodec, AnObjectHeldTwiceIsWrittenOnceAndComesBackShared) {
     const Store store = *codec.DecodeStore(codec.Encode(S::FilledStore())).record;
     EXPECT_EQ(store.Get(FacilityKey(FacilityType::Chair01, 0)), store.Get(FacilityKey(FacilityType::Chair01, 1)));
     // Held once in the graph: one FacilityInfo object per distinct facility.
-    const Graph g = SaveGraphWriter::Write(S::FilledStore());
+    const Graph g = GraphOf(S::FilledStore());
     int facilities = 0;
     for (uint32_t i = 0; i < g.Size(); ++i)
         if (const auto* c = g.At(nrbf::Ref{i}).AsClass(); c && c->typeName == "FacilityInfo") ++facilities;
@@ -89,7 +95,7 @@ struct Damage {
 class DamagedRoster : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedRoster, IsAFormatErrorNamingWhatIsWrong) {
-    Graph g = SaveGraphWriter::Write(S::FilledRoster());
+    Graph g = GraphOf(S::FilledRoster());
     GetParam().damage(g);
     const Decoded<MyFrd> d = SaveFileCodec().DecodeMyFrd(nrbf::Writer::Write(g));
     EXPECT_FALSE(d.record);
@@ -158,6 +164,60 @@ INSTANTIATE_TEST_SUITE_P(
                "a key met twice"},
         Damage{"RootOfAnotherClass", [](Graph& g) { g.SetRoot(FirstOf(g, "Friend")); },
                "the root is a Friend, not a MyFrd"}),
+    [](const auto& info) { return info.param.name; });
+
+class DamagedStore : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedStore, IsAFormatErrorNamingWhatIsWrong) {
+    Graph g = GraphOf(S::FilledStore());
+    GetParam().damage(g);
+    const Decoded<Store> d = SaveFileCodec().DecodeStore(nrbf::Writer::Write(g));
+    EXPECT_FALSE(d.record);
+    EXPECT_NE(d.error.find(GetParam().reason), std::string::npos) << d.error;
+    EXPECT_NE(d.error.find("(at byte "), std::string::npos) << d.error;
+}
+
+// The store holds the lists, the pair keys and the shared entries the roster does not.
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DamagedStore,
+    ::testing::Values(
+        Damage{"ListLongerThanItsArray",
+               [](Graph& g) {
+                   for (uint32_t i = 0; i < g.Size(); ++i)
+                       if (auto* c = g.At(nrbf::Ref{i}).AsClass();
+                           c && c->typeName.rfind("System.Collections.Generic.List`1", 0) == 0)
+                           for (nrbf::Member& m : c->members)
+                               if (m.name == "_size") m.value = int32_t{9};
+               },
+               "root.star.chars: list size 9 outside its array of 4"},
+        Damage{"PairKeyTwice",
+               [](Graph& g) {
+                   ForMember(g, "Pair`2[[FacilityType, Assembly-CSharp, Version=0.0.0.0, Culture=neutral, "
+                                "PublicKeyToken=null],[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, "
+                                "PublicKeyToken=b77a5c561934e089]]",
+                             "<Right>k__BackingField", [](nrbf::Member& m) { m.value = int32_t{0}; });
+               },
+               "root.facilites.KeyValuePairs[2].key: a key met twice"},
+        Damage{"NullEntry",
+               [](Graph& g) {
+                   const nrbf::Ref cafe = FirstOf(g, "Cafe");
+                   for (uint32_t i = 0; i < g.Size(); ++i)
+                       if (auto* c = g.At(nrbf::Ref{i}).AsClass())
+                           for (nrbf::Member& m : c->members)
+                               if (m.name == "value" && m.value == Value(cafe)) m.value = Value::Null();
+               },
+               "root.cafes.KeyValuePairs[0].value: is null, expected a Cafe"},
+        Damage{"MissingPairMember",
+               [](Graph& g) {
+                   auto& ms = g.At(FirstOf(g, "System.Collections.Generic.KeyValuePair`2[[EmployeeType, "
+                                              "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null],"
+                                              "[EmployeeInfo, Assembly-CSharp, Version=0.0.0.0, Culture=neutral, "
+                                              "PublicKeyToken=null]]"))
+                                  .AsClass()
+                                  ->members;
+                   ms.erase(ms.begin());
+               },
+               "root.employees.KeyValuePairs[0]: no member 'key'"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(SaveFileCodec, BytesThatAreNoGraphPassTheReadersOffsetThrough) {

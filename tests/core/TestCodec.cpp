@@ -4,43 +4,36 @@
 #include <typeinfo>
 
 #include "core/SaveLoadMng.h"
+#include "core/SaveTypeNames.h"
 
 namespace game::test {
 namespace {
 
 constexpr std::string_view Magic = "TESTRECORD:";
 
+// Gives the kept copy objects of its own, so later changes to the game's objects do not reach it.
+struct Separator {
+    template <size_t N, class X>
+    void operator()(const char (&)[N], X& x, MayBeNull = {}) {
+        Separate(x);
+    }
+    template <class X>
+    void Separate(X& x) {
+        if constexpr (IsSharedPtr<X>::value) {
+            if (x) x = std::make_shared<std::remove_const_t<typename X::element_type>>(*x);
+        } else if constexpr (SavedClass<X>) {
+            Visit(*this, x);
+        } else if constexpr (IsDictionary<X>::value) {
+            x.ForEach([&](const auto&, auto& v) { Separate(v); });
+        }
+    }
+};
+
 template <class T>
-std::shared_ptr<T> Copy(const std::shared_ptr<T>& p) {
-    return p ? std::make_shared<T>(*p) : nullptr;
+void Separate(T& record) {
+    Separator s;
+    Visit(s, record);
 }
-
-template <class K, class V>
-void CopyEntries(Dictionary<K, std::shared_ptr<V>>& dict) {
-    Dictionary<K, std::shared_ptr<V>> copied;
-    dict.ForEach([&](const K& key, const std::shared_ptr<V>& value) { copied.Set(key, Copy(value)); });
-    dict = copied;
-}
-
-template <class K, class V>
-void CopyMetas(Dictionary<K, V>& dict) {
-    dict.ForEach([](const K&, V& info) { info.meta = Copy(info.meta); });
-}
-
-void Separate(Inventory& r) {
-    CopyMetas(r.items);
-    CopyMetas(r.materials);
-    CopyMetas(r.basket);
-}
-void Separate(Store& r) {
-    CopyEntries(r.cafes);
-    CopyEntries(r.facilites);
-    CopyEntries(r.employees);
-}
-void Separate(MyFrd& r) { CopyEntries(r.frds); }
-void Separate(EmployeeData& r) { r.lastBarista = Copy(r.lastBarista); }
-template <class T>
-void Separate(T&) {}
 
 }  // namespace
 

@@ -1,36 +1,15 @@
 #include "platform/nrbf/ByteCursor.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace nrbf {
 
-void ByteCursor::Need(size_t n) const {
-    if (n > Remaining())
-        Fail("needs " + std::to_string(n) + " bytes, " + std::to_string(Remaining()) + " left");
+void ByteCursor::NeedFailed(size_t n) const {
+    Fail("needs " + std::to_string(n) + " bytes, " + std::to_string(Remaining()) + " left");
 }
 
-uint8_t ByteCursor::Peek() const {
-    Need(1);
-    return bytes[pos];
-}
-
-uint8_t ByteCursor::Byte() {
-    Need(1);
-    return bytes[pos++];
-}
-
-uint64_t ByteCursor::Fixed(int size) {
-    Need(static_cast<size_t>(size));
-    uint64_t v = 0;
-    for (int i = 0; i < size; ++i) v |= static_cast<uint64_t>(bytes[pos + i]) << (8 * i);
-    pos += static_cast<size_t>(size);
-    return v;
-}
-
-int32_t ByteCursor::Int32() { return static_cast<int32_t>(static_cast<uint32_t>(Fixed(4))); }
-uint64_t ByteCursor::UInt64() { return Fixed(8); }
-
-std::string ByteCursor::String() {
+std::string_view ByteCursor::LongStringView() {
     size_t start = pos;
     uint32_t length = 0;
     for (int i = 0;; ++i) {
@@ -42,7 +21,7 @@ std::string ByteCursor::String() {
     }
     if (length > Remaining())
         Fail("string of " + std::to_string(length) + " bytes, only " + std::to_string(Remaining()) + " left", start);
-    std::string s(reinterpret_cast<const char*>(bytes.data() + pos), length);
+    std::string_view s(reinterpret_cast<const char*>(bytes.data() + pos), length);
     pos += length;
     return s;
 }
@@ -62,35 +41,66 @@ char16_t ByteCursor::Utf8Char() {
     return static_cast<char16_t>(c);
 }
 
-Value ByteCursor::Primitive(PrimitiveType type) {
+uint64_t ByteCursor::PrimitiveBits(PrimitiveType type, std::string_view& text) {
     switch (type) {
-    case PrimitiveType::Boolean: return Byte() != 0;
+    case PrimitiveType::Boolean: return Byte() != 0 ? 1 : 0;
     case PrimitiveType::Byte: return Byte();
-    case PrimitiveType::SByte: return static_cast<int8_t>(Byte());
-    case PrimitiveType::Int16: return static_cast<int16_t>(Fixed(2));
-    case PrimitiveType::UInt16: return static_cast<uint16_t>(Fixed(2));
-    case PrimitiveType::Int32: return static_cast<int32_t>(Fixed(4));
-    case PrimitiveType::UInt32: return static_cast<uint32_t>(Fixed(4));
-    case PrimitiveType::Int64: return static_cast<int64_t>(Fixed(8));
-    case PrimitiveType::UInt64: return Fixed(8);
-    case PrimitiveType::Single: return std::bit_cast<float>(static_cast<uint32_t>(Fixed(4)));
-    case PrimitiveType::Double: return std::bit_cast<double>(Fixed(8));
+    case PrimitiveType::SByte: return static_cast<uint64_t>(static_cast<int64_t>(static_cast<int8_t>(Byte())));
+    case PrimitiveType::Int16: return static_cast<uint64_t>(static_cast<int64_t>(static_cast<int16_t>(Fixed(2))));
+    case PrimitiveType::UInt16: return Fixed(2);
+    case PrimitiveType::Int32: return static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(Fixed(4))));
+    case PrimitiveType::UInt32: return Fixed(4);
+    case PrimitiveType::Int64:
+    case PrimitiveType::UInt64:
+    case PrimitiveType::Double:
+    case PrimitiveType::TimeSpan: return Fixed(8);
+    case PrimitiveType::Single: return Fixed(4);
     case PrimitiveType::Char: return Utf8Char();
-    case PrimitiveType::Decimal: return Decimal{String()};
-    case PrimitiveType::TimeSpan: return engine::TimeSpan{static_cast<int64_t>(Fixed(8))};
+    case PrimitiveType::Decimal: text = StringView(); return 0;
     case PrimitiveType::DateTime: {
         size_t start = pos;
         uint64_t raw = Fixed(8);
         int64_t ticks = static_cast<int64_t>(raw & 0x3FFFFFFFFFFFFFFFULL);
         if (ticks > engine::DateTime::MaxTicks) Fail("date-time beyond 9999-12-31", start);
-        uint64_t kind = raw >> 62;
         // Kind 3 is a local time in the repeated hour of a daylight-saving change; it reads back as local.
-        return engine::DateTime{ticks, kind == 0   ? engine::DateTimeKind::Unspecified
-                                       : kind == 1 ? engine::DateTimeKind::Utc
-                                                   : engine::DateTimeKind::Local};
+        const uint64_t kind = std::min<uint64_t>(raw >> 62, 2);
+        return static_cast<uint64_t>(ticks) | (kind << 62);
     }
     default: Fail("unknown primitive type " + std::to_string(static_cast<int>(type)));
     }
+}
+
+Value ValueOfBits(PrimitiveType type, uint64_t bits, std::string_view text) {
+    switch (type) {
+    case PrimitiveType::Boolean: return bits != 0;
+    case PrimitiveType::Byte: return static_cast<uint8_t>(bits);
+    case PrimitiveType::SByte: return static_cast<int8_t>(bits);
+    case PrimitiveType::Int16: return static_cast<int16_t>(bits);
+    case PrimitiveType::UInt16: return static_cast<uint16_t>(bits);
+    case PrimitiveType::Int32: return static_cast<int32_t>(bits);
+    case PrimitiveType::UInt32: return static_cast<uint32_t>(bits);
+    case PrimitiveType::Int64: return static_cast<int64_t>(bits);
+    case PrimitiveType::UInt64: return bits;
+    case PrimitiveType::Single: return std::bit_cast<float>(static_cast<uint32_t>(bits));
+    case PrimitiveType::Double: return std::bit_cast<double>(bits);
+    case PrimitiveType::Char: return static_cast<char16_t>(bits);
+    case PrimitiveType::Decimal: return Decimal{std::string(text)};
+    case PrimitiveType::TimeSpan: return engine::TimeSpan{static_cast<int64_t>(bits)};
+    case PrimitiveType::DateTime: {
+        const uint64_t kind = bits >> 62;
+        return engine::DateTime{static_cast<int64_t>(bits & 0x3FFFFFFFFFFFFFFFULL),
+                                kind == 0   ? engine::DateTimeKind::Unspecified
+                                : kind == 1 ? engine::DateTimeKind::Utc
+                                            : engine::DateTimeKind::Local};
+    }
+    default: return Value::Null();
+    }
+}
+
+Value ByteCursor::Primitive(PrimitiveType type) {
+    std::string_view text;
+    const uint64_t bits = PrimitiveBits(type, text);
+    return ValueOfBits(type, bits, text);
 }
 
 }  // namespace nrbf

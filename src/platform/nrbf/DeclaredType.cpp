@@ -2,10 +2,6 @@
 
 namespace nrbf {
 
-bool IsStorablePrimitive(uint8_t code) {
-    return code >= 1 && code <= 16 && code != 4;
-}
-
 int PrimitiveSize(PrimitiveType p) {
     switch (p) {
     case PrimitiveType::Boolean:

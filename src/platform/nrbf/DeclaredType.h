@@ -27,7 +27,7 @@ struct DeclaredType {
 };
 
 // Whether a primitive type code names a value that can be stored (Null and String are not primitives).
-bool IsStorablePrimitive(uint8_t code);
+inline bool IsStorablePrimitive(uint8_t code) { return code >= 1 && code <= 16 && code != 4; }
 // Size in bytes of a fixed-size primitive; 0 for Char, Decimal (variable) and invalid codes.
 int PrimitiveSize(PrimitiveType p);
 
