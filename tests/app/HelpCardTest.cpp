@@ -1,0 +1,93 @@
+// Every help page of every shipped scene keeps its button on its card: a button whose middle lies on a
+// help card sits wholly inside the card's pink inner line, never across the card's edge, where it reads
+// as a page laid out too small for what it holds.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/ShippedGameTest.h"
+#include "cafe/GameState.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/World.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HelpCardTest : public app::test::ShippedGameTest {
+protected:
+    void SetUp() override {
+        ShippedGameTest::SetUp();
+        cafe::GameState::SkipCafeHelp();
+    }
+};
+
+// `img/ui/help_card` is 980 x 460; its pink inner line runs 24 in from the sides, 24 from the top and
+// 32 from the bottom (the shadow takes the rest).
+constexpr float kSide = 24.0f / 980.0f, kTop = 24.0f / 460.0f, kBottom = 32.0f / 460.0f;
+
+engine::Rect Inner(const engine::Rect& card) {
+    // World rectangles run y up: the card's bottom edge is at `y`.
+    return {card.x + card.w * kSide, card.y + card.h * kBottom, card.w * (1 - 2 * kSide), card.h * (1 - kTop - kBottom)};
+}
+
+bool Inside(const engine::Rect& in, const engine::Rect& r) {
+    constexpr float slack = 1.0f;
+    return r.x >= in.x - slack && r.y >= in.y - slack && r.x + r.w <= in.x + in.w + slack &&
+           r.y + r.h <= in.y + in.h + slack;
+}
+
+TEST_F(HelpCardTest, EveryButtonOnAHelpCardSitsInsideIt) {
+    int cards = 0, buttons = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(BERRY_ASSETS_DIR) / "scene")) {
+        const std::string scene = entry.path().stem().string();
+        SCOPED_TRACE(scene);
+        engine::World world;
+        ASSERT_TRUE(world.LoadSceneNow(scene));
+        Frames(world);
+        std::vector<engine::ObjectId> found;
+        for (engine::Image* image : world.FindAll<engine::Image>(true))
+            if (image->Sprite() == "img/ui/help_card") found.push_back(image->Object().Id());
+        for (engine::ObjectId id : found) {
+            engine::GameObject* card = id.Get();
+            if (!card || !card->Parent()) continue;
+            ++cards;
+            // Shown as the game shows its page: the card and every hidden folder above it opened.
+            std::vector<engine::ObjectId> shown;
+            for (engine::GameObject* o = card; o; o = o->Parent())
+                if (!o->ActiveSelf()) shown.push_back(o->Id());
+            for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+                if (engine::GameObject* o = it->Get()) o->SetActive(true);
+            world.Step(1.0 / 60);
+            if ((card = id.Get())) {
+                const engine::Rect r = card->WorldRect();
+                // The page's buttons, beside the card or on it.
+                for (engine::Button* button : card->Parent()->GetComponentsInChildren<engine::Button>()) {
+                    engine::GameObject* sibling = &button->Object();
+                    if (sibling == card) continue;
+                    const engine::Rect b = sibling->WorldRect();
+                    // A picture as tall as the card that closes the page on a tap is the page itself.
+                    if (!r.Contains(b.Center()) || b.h >= r.h * 0.9f) continue;
+                    ++buttons;
+                    EXPECT_TRUE(Inside(Inner(r), b))
+                        << "'" << sibling->Path() << "' (" << b.x << ", " << b.y << ", " << b.w << " x " << b.h
+                        << ") crosses the edge of its help card '" << card->Path() << "' (" << r.x << ", " << r.y
+                        << ", " << r.w << " x " << r.h << ")";
+                }
+            }
+            for (engine::ObjectId s : shown)
+                if (engine::GameObject* o = s.Get()) o->SetActive(false);
+        }
+    }
+    // The job games and the cafe teach their play on help cards; the sandwich shop's two pages and one
+    // more close on a button.
+    EXPECT_GE(cards, 5);
+    EXPECT_GE(buttons, 3);
+}
+
+}  // namespace
