@@ -1,6 +1,7 @@
 // Every help page of every shipped scene keeps its button on its card: a button whose middle lies on a
 // help card sits wholly inside the card's pink inner line, never across the card's edge, where it reads
-// as a page laid out too small for what it holds.
+// as a page laid out too small for what it holds. The hair salon's pages show the game's clock on their
+// card, drawn over it: no word of theirs runs under it.
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,18 @@
 #include <vector>
 
 #include "app/ShippedGameTest.h"
+#include "base/Singleton.h"
 #include "cafe/GameState.h"
+#include "core/LanguageScript.h"
+#include "core/SettingMng.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Text.h"
 #include "engine/World.h"
+#include "engine/sdl/SdlTextMetrics.h"
+#include "ui/LocalText.h"
+#include "ui/TextSetting.h"
 
 namespace {
 
@@ -88,6 +96,56 @@ TEST_F(HelpCardTest, EveryButtonOnAHelpCardSitsInsideIt) {
     // more close on a button.
     EXPECT_GE(cards, 5);
     EXPECT_GE(buttons, 3);
+}
+
+void ShowLanguage(engine::World& world, game::Language language) {
+    game::Singleton<game::SettingMng>::Instance().Value().SetLanguage(language);
+    game::Singleton<game::LanguageScript>::Instance().Init();
+    for (ui::TextSetting* label : world.FindAll<ui::TextSetting>(true)) label->Change();
+    for (ui::LocalText* label : world.FindAll<ui::LocalText>(true)) label->Change();
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST_F(HelpCardTest, TheSalonHelpPagesKeepTheirWordsClearOfTheClock) {
+    engine::sdl::SdlTextMetrics metrics;
+    ASSERT_NE(metrics.Font(engine::TextStyle{}), nullptr) << "the game's font is needed to lay out the words";
+    engine::World world;
+    ASSERT_TRUE(world.LoadSceneNow("salon_scene"));
+    Frames(world);
+    engine::GameObject* clock = world.FindPath("SalonGame/Time");
+    ASSERT_NE(clock, nullptr);
+    const engine::Rect face = clock->WorldRect();
+    int lines = 0;
+    for (const char* page : {"SalonGame/Salon/Tuto1", "SalonGame/Salon/Tuto2"}) {
+        SCOPED_TRACE(page);
+        engine::GameObject* help = world.FindPath(page);
+        ASSERT_NE(help, nullptr);
+        help->SetActive(true);
+        world.Step(1.0 / 60);
+        for (game::Language language : {game::Language::Korean, game::Language::English}) {
+            ShowLanguage(world, language);
+            for (engine::Text* label : help->GetComponentsInChildren<engine::Text>()) {
+                const engine::Rect box = label->Object().WorldRect();
+                const engine::TextStyle& style = label->Style();
+                const engine::sdl::TextLayout layout = metrics.Layout(label->GetText(), style, box.w, style.wrap);
+                // World rectangles run y up: the first line is the top one.
+                float top = box.y + box.h - engine::sdl::TextLayout::AlignTop(layout.Height(), box.h, style.align);
+                for (const auto& line : layout.Lines()) {
+                    top -= layout.LineHeight();
+                    const float left = box.x + engine::sdl::TextLayout::AlignLeft(line.width, box.w, style.align);
+                    ++lines;
+                    EXPECT_FALSE(Overlap({left, top, line.width, layout.LineHeight()}, face))
+                        << (language == game::Language::Korean ? "Korean" : "English") << " \"" << line.text
+                        << "\" of '" << label->Object().Path() << "' runs under the clock";
+                }
+            }
+        }
+        help->SetActive(false);
+    }
+    EXPECT_GE(lines, 8);
 }
 
 }  // namespace
