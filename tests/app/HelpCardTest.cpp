@@ -1,6 +1,7 @@
 // Every help page of every shipped scene keeps its button on its card: a button whose middle lies on a
-// help card sits wholly inside the card's pink inner line, never across the card's edge, where it reads
-// as a page laid out too small for what it holds. The hair salon's pages show the game's clock on their
+// help card, and a page's OK button wherever it stands, sits wholly inside the card's pink inner line,
+// never across the card's edge or below it, where it reads as a page laid out too small for what it
+// holds. The hair salon's pages show the game's clock on their
 // card, drawn over it: no word of theirs runs under it.
 
 #include <gtest/gtest.h>
@@ -79,8 +80,9 @@ TEST_F(HelpCardTest, EveryButtonOnAHelpCardSitsInsideIt) {
                     engine::GameObject* sibling = &button->Object();
                     if (sibling == card) continue;
                     const engine::Rect b = sibling->WorldRect();
-                    // A picture as tall as the card that closes the page on a tap is the page itself.
-                    if (!r.Contains(b.Center()) || b.h >= r.h * 0.9f) continue;
+                    // A picture as tall as the card that closes the page on a tap is the page itself; a page's
+                    // OK button belongs on its card wherever it stands.
+                    if (b.h >= r.h * 0.9f || !(r.Contains(b.Center()) || sibling->Name() == "BtnOk")) continue;
                     ++buttons;
                     EXPECT_TRUE(Inside(Inner(r), b))
                         << "'" << sibling->Path() << "' (" << b.x << ", " << b.y << ", " << b.w << " x " << b.h
