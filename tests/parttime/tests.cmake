@@ -57,6 +57,15 @@ add_test(NAME delivery_help_ko COMMAND ${JOB_GAME} ${JOB_RUN}/delivery_help_ko k
 add_test(NAME delivery_help_en COMMAND ${JOB_GAME} ${JOB_RUN}/delivery_help_en en delivery_scene ${JOB_DATA}/delivery_help.txt --help-unseen)
 set_tests_properties(sandwich_won sandwich_lost sandwich_pause sandwich_help_ko sandwich_help_en delivery_won delivery_lost delivery_pause
                      delivery_help_ko delivery_help_en PROPERTIES TIMEOUT 300)
+# Leaving each game through its pause, and its result board's OK, land on the part-time screen in both
+# languages, with the job free again.
+foreach(game sandwich delivery)
+  foreach(lang ko en)
+    add_test(NAME ${game}_leave_${lang} COMMAND ${JOB_GAME} ${JOB_RUN}/${game}_leave_${lang} ${lang} ${game}_scene ${JOB_DATA}/${game}_leave.txt --berry 200 ${game})
+    add_test(NAME ${game}_ok_${lang} COMMAND ${JOB_GAME} ${JOB_RUN}/${game}_ok_${lang} ${lang} ${game}_scene ${JOB_DATA}/${game}_ok.txt --berry 215 ${game})
+    set_tests_properties(${game}_leave_${lang} ${game}_ok_${lang} PROPERTIES TIMEOUT 300)
+  endforeach()
+endforeach()
 # The part-time screens end to end: driver scripts on the part-time bot's prepared save, each
 # followed by a read-back of the saves with the inspector, and the bot itself in both languages.
 set(PT_DATA ${CMAKE_CURRENT_SOURCE_DIR}/data/parttime)
