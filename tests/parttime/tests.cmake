@@ -22,6 +22,15 @@ add_test(NAME salon_lost_en
                  "cd ${SALON_RUN}/lost_en && $<TARGET_FILE:berrycafe> --headless --bot salon --data ${SALON_RUN}/lost_en --clock 2026-12-23T10:00:00 --seed 6 --lang en --script ${SALON_DATA}/salon_lost_en.txt && test \"$($<TARGET_FILE:cafe-save> dump ${SALON_RUN}/lost_en/cafe_inventory.save | python3 -c \"${SALON_PAY}\")\" = '240 1' && $<TARGET_FILE:cafe-save> dump ${SALON_RUN}/lost_en/cafe_parttime.save | grep -q '\"salonFrd\": null'"
          WORKING_DIRECTORY ${SALON_RUN})
 set_tests_properties(salon_won_ko salon_lost_en PROPERTIES TIMEOUT 300)
+# Leaving through the pause panel, in both languages: the part-time screen again, nothing paid, the salon
+# job free.
+foreach(lang ko en)
+  add_test(NAME salon_leave_${lang}
+           COMMAND ${FRESH} ${SALON_RUN}/leave_${lang} -- bash -c
+                   "cd ${SALON_RUN}/leave_${lang} && $<TARGET_FILE:berrycafe> --headless --bot salon --data ${SALON_RUN}/leave_${lang} --clock 2026-12-23T10:00:00 --seed 5 --lang ${lang} --script ${SALON_DATA}/salon_leave.txt && test \"$($<TARGET_FILE:cafe-save> dump ${SALON_RUN}/leave_${lang}/cafe_inventory.save | python3 -c \"${SALON_PAY}\")\" = '200 0' && $<TARGET_FILE:cafe-save> dump ${SALON_RUN}/leave_${lang}/cafe_parttime.save | grep -q '\"salonFrd\": null'"
+           WORKING_DIRECTORY ${SALON_RUN})
+  set_tests_properties(salon_leave_${lang} PROPERTIES TIMEOUT 300)
+endforeach()
 # The sandwich and delivery games end to end: their bots, ten games each at a fixed seed, and driver
 # scripts on a prepared save (a friend gone along to each job) that check the screens, the end panel
 # and the saved wallet.
@@ -48,6 +57,15 @@ add_test(NAME delivery_help_ko COMMAND ${JOB_GAME} ${JOB_RUN}/delivery_help_ko k
 add_test(NAME delivery_help_en COMMAND ${JOB_GAME} ${JOB_RUN}/delivery_help_en en delivery_scene ${JOB_DATA}/delivery_help.txt --help-unseen)
 set_tests_properties(sandwich_won sandwich_lost sandwich_pause sandwich_help_ko sandwich_help_en delivery_won delivery_lost delivery_pause
                      delivery_help_ko delivery_help_en PROPERTIES TIMEOUT 300)
+# Leaving each game through its pause, and its result board's OK, land on the part-time screen in both
+# languages, with the job free again.
+foreach(game sandwich delivery)
+  foreach(lang ko en)
+    add_test(NAME ${game}_leave_${lang} COMMAND ${JOB_GAME} ${JOB_RUN}/${game}_leave_${lang} ${lang} ${game}_scene ${JOB_DATA}/${game}_leave.txt --berry 200 ${game})
+    add_test(NAME ${game}_ok_${lang} COMMAND ${JOB_GAME} ${JOB_RUN}/${game}_ok_${lang} ${lang} ${game}_scene ${JOB_DATA}/${game}_ok.txt --berry 215 ${game})
+    set_tests_properties(${game}_leave_${lang} ${game}_ok_${lang} PROPERTIES TIMEOUT 300)
+  endforeach()
+endforeach()
 # The part-time screens end to end: driver scripts on the part-time bot's prepared save, each
 # followed by a read-back of the saves with the inspector, and the bot itself in both languages.
 set(PT_DATA ${CMAKE_CURRENT_SOURCE_DIR}/data/parttime)
