@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -17,6 +16,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Resources.h"
 #include "engine/World.h"
 
 namespace {
@@ -31,18 +31,16 @@ protected:
     }
 };
 
-// Width over height of a shipped SVG picture, from its declared size; none for another kind of file.
+// Width over height of a shipped SVG picture, from its declared size as the game reads it; none for
+// another kind of file.
 std::optional<double> PictureAspect(const std::string& sprite) {
     std::ifstream file(fs::path(BERRY_ASSETS_DIR) / (sprite + ".svg"));
     if (!file) return std::nullopt;
     std::ostringstream text;
     text << file.rdbuf();
-    const std::string svg = text.str();
-    std::smatch m;
-    if (!std::regex_search(svg, m, std::regex(R"(<svg[^>]*\swidth="([0-9.]+)\"\s+height="([0-9.]+)\")"))) return std::nullopt;
-    const double w = std::stod(m[1]), h = std::stod(m[2]);
-    if (w <= 0 || h <= 0) return std::nullopt;
-    return w / h;
+    const auto size = engine::Resources::NativeSizeOfData(text.str(), ".svg");
+    if (!size || size->x <= 0 || size->y <= 0) return std::nullopt;
+    return size->x / size->y;
 }
 
 // A picture this close to square is round or square by design.
