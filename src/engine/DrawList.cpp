@@ -30,15 +30,27 @@ bool DrawList::Command::operator==(const Command& other) const {
     return false;
 }
 
-void DrawList::DrawImage(const ImageDraw& image) { commands.push_back({Command::Kind::Image, image, {}, {}}); }
-
-void DrawList::DrawText(const std::string& utf8, const TextStyle& style, const Rect& rect, float rotationDeg) {
-    commands.push_back({Command::Kind::Text, {{}, rect, {}, rotationDeg}, utf8, style});
+// Each command is filled in place: g++ 12 at -O3 misreads a braced temporary holding strings as
+// used before it is made.
+DrawList::Command& DrawList::Add(Command::Kind kind) {
+    Command& c = commands.emplace_back();
+    c.kind = kind;
+    return c;
 }
 
-void DrawList::PushClip(const Rect& rect) { commands.push_back({Command::Kind::PushClip, {{}, rect}, {}, {}}); }
+void DrawList::DrawImage(const ImageDraw& image) { Add(Command::Kind::Image).image = image; }
 
-void DrawList::PopClip() { commands.push_back({Command::Kind::PopClip, {}, {}, {}}); }
+void DrawList::DrawText(const std::string& utf8, const TextStyle& style, const Rect& rect, float rotationDeg) {
+    Command& c = Add(Command::Kind::Text);
+    c.image.rect = rect;
+    c.image.rotationDeg = rotationDeg;
+    c.text = utf8;
+    c.style = style;
+}
+
+void DrawList::PushClip(const Rect& rect) { Add(Command::Kind::PushClip).image.rect = rect; }
+
+void DrawList::PopClip() { Add(Command::Kind::PopClip); }
 
 void DrawList::DrawFrame(const DrawList& frame) { commands.insert(commands.end(), frame.commands.begin(), frame.commands.end()); }
 

@@ -44,6 +44,9 @@ public:
     size_t ClosedBefore(size_t limit) const;
 
 private:
+    // A new command of that kind at the end, to be filled in.
+    Command& Add(Command::Kind kind);
+
     Vec2 size;
     std::vector<Command> commands;
 };
