@@ -13,7 +13,6 @@
 #include "app/ShippedGameTest.h"
 #include "base/Singleton.h"
 #include "cafe/GameState.h"
-#include "core/LanguageScript.h"
 #include "core/SettingMng.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -21,8 +20,6 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlTextMetrics.h"
-#include "ui/LocalText.h"
-#include "ui/TextSetting.h"
 
 namespace {
 
@@ -98,13 +95,6 @@ TEST_F(HelpCardTest, EveryButtonOnAHelpCardSitsInsideIt) {
     // more close on a button.
     EXPECT_GE(cards, 5);
     EXPECT_GE(buttons, 3);
-}
-
-void ShowLanguage(engine::World& world, game::Language language) {
-    game::Singleton<game::SettingMng>::Instance().Value().SetLanguage(language);
-    game::Singleton<game::LanguageScript>::Instance().Init();
-    for (ui::TextSetting* label : world.FindAll<ui::TextSetting>(true)) label->Change();
-    for (ui::LocalText* label : world.FindAll<ui::LocalText>(true)) label->Change();
 }
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {

@@ -15,7 +15,6 @@
 #include "app/ShippedGameTest.h"
 #include "base/Singleton.h"
 #include "cafe/GameState.h"
-#include "core/LanguageScript.h"
 #include "core/SettingMng.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -23,8 +22,6 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlTextMetrics.h"
-#include "ui/LocalText.h"
-#include "ui/TextSetting.h"
 
 namespace {
 
@@ -39,13 +36,6 @@ protected:
 };
 
 // Switches every label of the world to the language, as the settings do.
-void ShowLanguage(engine::World& world, game::Language language) {
-    game::Singleton<game::SettingMng>::Instance().Value().SetLanguage(language);
-    game::Singleton<game::LanguageScript>::Instance().Init();
-    for (ui::TextSetting* label : world.FindAll<ui::TextSetting>(true)) label->Change();
-    for (ui::LocalText* label : world.FindAll<ui::LocalText>(true)) label->Change();
-}
-
 std::vector<std::string> Words(const std::string& text) {
     std::vector<std::string> words;
     std::string word;

@@ -11,18 +11,17 @@
 #include "app/ShippedGameTest.h"
 #include "base/Singleton.h"
 #include "cafe/GameState.h"
-#include "core/LanguageScript.h"
 #include "core/SettingMng.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "ui/LocalText.h"
-#include "ui/TextSetting.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using app::test::Banded;
+using app::test::kBanded;
 
 class PopupTitleTest : public app::test::ShippedGameTest {
 protected:
@@ -31,21 +30,6 @@ protected:
         cafe::GameState::SkipCafeHelp();
     }
 };
-
-// The pictures with a header band, and the share of their height the band takes from the top
-// (`img/ui/popup` draws it over the top 116 of its 560 pixels, `img/ui/panel` of its 1400).
-struct Banded {
-    const char* sprite;
-    float band;
-};
-constexpr Banded kBanded[] = {{"img/ui/popup", 116.0f / 560.0f}, {"img/ui/panel", 116.0f / 1400.0f}};
-
-void ShowLanguage(engine::World& world, game::Language language) {
-    game::Singleton<game::SettingMng>::Instance().Value().SetLanguage(language);
-    game::Singleton<game::LanguageScript>::Instance().Init();
-    for (ui::TextSetting* label : world.FindAll<ui::TextSetting>(true)) label->Change();
-    for (ui::LocalText* label : world.FindAll<ui::LocalText>(true)) label->Change();
-}
 
 bool HasWords(const std::string& text) { return text.find_first_not_of(" \n") != std::string::npos; }
 

@@ -7,6 +7,7 @@
 #include "app/GameRegistry.h"
 #include "base/Singleton.h"
 #include "cafe/GameState.h"
+#include "core/LanguageScript.h"
 #include "core/SettingMng.h"
 #include "core/BootSequence.h"
 #include "engine/Clock.h"
@@ -18,6 +19,8 @@
 #include "engine/World.h"
 #include "platform/web/WebProvider.h"
 #include "services/ServiceProviders.h"
+#include "ui/LocalText.h"
+#include "ui/TextSetting.h"
 
 namespace app::test {
 
@@ -68,6 +71,13 @@ void ShippedGameTest::SeeEveryFirstHelp() {
     setting.ParttimeTutoDone();
     setting.PartchooseTutoDone();
     setting.BabyTutoDone();
+}
+
+void ShippedGameTest::ShowLanguage(engine::World& world, game::Language language) {
+    game::Singleton<game::SettingMng>::Instance().Value().SetLanguage(language);
+    game::Singleton<game::LanguageScript>::Instance().Init();
+    for (ui::TextSetting* label : world.FindAll<ui::TextSetting>(true)) label->Change();
+    for (ui::LocalText* label : world.FindAll<ui::LocalText>(true)) label->Change();
 }
 
 void ShippedGameTest::Frames(engine::World& world) {

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include "core/Language.h"
+
 namespace engine {
 class World;
 }
@@ -22,8 +24,18 @@ protected:
     // Every screen's first-visit help marked as read, so that a test meets each screen as a returning
     // player does, its buttons uncovered (the help pages have tests of their own).
     static void SeeEveryFirstHelp();
+    // Switches the game to `language` and has every label of the world follow, as the settings do.
+    static void ShowLanguage(engine::World& world, game::Language language);
 
     std::filesystem::path folder;
 };
+
+// The pictures with a header band, and the share of their height the band takes from the top
+// (`img/ui/popup` draws it over the top 116 of its 560 pixels, `img/ui/panel` of its 1400).
+struct Banded {
+    const char* sprite;
+    float band;
+};
+inline constexpr Banded kBanded[] = {{"img/ui/popup", 116.0f / 560.0f}, {"img/ui/panel", 116.0f / 1400.0f}};
 
 }  // namespace app::test

@@ -12,7 +12,6 @@
 #include "app/ShippedGameTest.h"
 #include "base/Singleton.h"
 #include "cafe/GameState.h"
-#include "core/LanguageScript.h"
 #include "core/SettingMng.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -20,12 +19,12 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlTextMetrics.h"
-#include "ui/LocalText.h"
-#include "ui/TextSetting.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using app::test::Banded;
+using app::test::kBanded;
 
 class TitleCloseTest : public app::test::ShippedGameTest {
 protected:
@@ -34,20 +33,6 @@ protected:
         cafe::GameState::SkipCafeHelp();
     }
 };
-
-// The pictures with a header band, and the share of their height the band takes from the top.
-struct Banded {
-    const char* sprite;
-    float band;
-};
-constexpr Banded kBanded[] = {{"img/ui/popup", 116.0f / 560.0f}, {"img/ui/panel", 116.0f / 1400.0f}};
-
-void ShowLanguage(engine::World& world, game::Language language) {
-    game::Singleton<game::SettingMng>::Instance().Value().SetLanguage(language);
-    game::Singleton<game::LanguageScript>::Instance().Init();
-    for (ui::TextSetting* label : world.FindAll<ui::TextSetting>(true)) label->Change();
-    for (ui::LocalText* label : world.FindAll<ui::LocalText>(true)) label->Change();
-}
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
