@@ -45,15 +45,6 @@ protected:
         ASSERT_NE(board, nullptr);
     }
 
-    template <class Done>
-    bool Until(Done done, double seconds) {
-        for (double t = 0; t < seconds; t += kFrame) {
-            if (done()) return true;
-            Run(kFrame, kFrame);
-        }
-        return done();
-    }
-
     // Runs until the next column stands on the belt.
     bool Column() { return Until([&] { return !board->boxes.empty(); }, 8); }
 
@@ -80,13 +71,6 @@ protected:
     // Loads every parcel of the column on its truck.
     void LoadColumn() {
         while (!board->boxes.empty() && !board->result) ASSERT_TRUE(TapTruck(LowestTruck()));
-    }
-
-    void Back() {
-        world->SetBackHeld(true);
-        Run(kFrame, kFrame);
-        world->SetBackHeld(false);
-        Run(kFrame, kFrame);
     }
 
     DeliveryBoard* board = nullptr;

@@ -36,6 +36,22 @@ protected:
     engine::GameObject* LoadPrefab(const std::string& path);
     // Runs the game for `seconds` in frames of `step`, the device clock moving with the frames.
     void Run(double seconds, double step = kStep);
+    // Runs frames of 1/60 s until `done` holds or `seconds` pass; whether it held.
+    template <class Done>
+    bool Until(Done done, double seconds) {
+        for (double t = 0; t < seconds; t += kGameFrame) {
+            if (done()) return true;
+            Run(kGameFrame, kGameFrame);
+        }
+        return done();
+    }
+    // The back key, held for one 1/60 s frame.
+    void Back() {
+        world->SetBackHeld(true);
+        Run(kGameFrame, kGameFrame);
+        world->SetBackHeld(false);
+        Run(kGameFrame, kGameFrame);
+    }
     // Presses and releases the centre of the object at `path` and runs a frame; false when it is
     // hidden or something else is in front of it.
     bool Tap(const std::string& path);
@@ -48,6 +64,7 @@ protected:
     std::string TextAt(const std::string& path) const;
 
     static constexpr double kStep = 0.1;
+    static constexpr double kGameFrame = 1.0 / 60;  // the job games run at 60 frames a second
 
     std::unique_ptr<engine::World> world;
 };

@@ -53,23 +53,6 @@ protected:
         if (helpSeen) Until([&] { return !board->isNew; }, 5);
     }
 
-    template <class Done>
-    bool Until(Done done, double seconds) {
-        for (double t = 0; t < seconds; t += kFrame) {
-            if (done()) return true;
-            Run(kFrame, kFrame);
-        }
-        return done();
-    }
-
-    // The back key, held for a frame.
-    void Back() {
-        world->SetBackHeld(true);
-        Run(kFrame, kFrame);
-        world->SetBackHeld(false);
-        Run(kFrame, kFrame);
-    }
-
     bool Press(const std::string& path) {
         GameObject* o = world->FindPath(path);
         if (!o || !o->ActiveInHierarchy()) return false;
