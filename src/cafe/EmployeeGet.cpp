@@ -19,11 +19,6 @@ using game::Singleton;
 
 engine::ObjectId IdOf(engine::GameObject* o) { return o ? o->Id() : engine::ObjectId{}; }
 
-void SetSprite(engine::ObjectId id, const std::string& path) {
-    if (engine::GameObject* o = id.Get())
-        if (auto* picture = o->GetComponent<engine::Image>()) picture->SetSprite(path);
-}
-
 }  // namespace
 
 void EmployeeGet::Load(int berry) {

@@ -48,4 +48,9 @@ void Image::Configure(const ComponentData& data) {
     if (data.Bool("nativeSize", false)) SetNativeSize();
 }
 
+void SetSprite(ObjectId id, const std::string& path) {
+    if (GameObject* o = id.Get())
+        if (auto* image = o->GetComponent<Image>()) image->SetSprite(path);
+}
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/Atlas.h"
 #include "engine/Component.h"
+#include "engine/ObjectId.h"
 
 namespace engine {
 
@@ -37,5 +38,8 @@ private:
     bool preserveAspect = false;
     bool opaquePicture = false;
 };
+
+// Sets the picture of the object `id` names; nothing when it names none or has no image.
+void SetSprite(ObjectId id, const std::string& path);
 
 }  // namespace engine

@@ -15,11 +15,6 @@ namespace {
 
 constexpr float kHintBox = 190;
 
-void SetSprite(engine::ObjectId id, const std::string& sprite) {
-    if (engine::GameObject* o = id.Get())
-        if (auto* image = o->GetComponent<engine::Image>()) image->SetSprite(sprite);
-}
-
 }  // namespace
 
 void Salon2Board::Configure(const engine::ComponentData& data) {

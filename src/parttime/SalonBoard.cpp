@@ -35,11 +35,6 @@ constexpr double kWindSeconds = 0.2;
 constexpr float kLivesAtChair = 713, kLivesAtStation = 883;
 constexpr float kHintBox = 190;
 
-void SetSprite(engine::ObjectId id, const std::string& sprite) {
-    if (engine::GameObject* o = id.Get())
-        if (auto* image = o->GetComponent<engine::Image>()) image->SetSprite(sprite);
-}
-
 }  // namespace
 
 void SalonBoard::Configure(const engine::ComponentData& data) {

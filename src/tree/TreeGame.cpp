@@ -25,11 +25,6 @@ void SetInteractable(engine::ObjectId id, bool on) {
         if (auto* b = o->GetComponent<engine::Button>()) b->SetInteractable(on);
 }
 
-void SetSprite(engine::ObjectId id, const std::string& sprite) {
-    if (GameObject* o = id.Get())
-        if (auto* img = o->GetComponent<engine::Image>()) img->SetSprite(sprite);
-}
-
 }  // namespace
 
 void TreeGame::Configure(const engine::ComponentData& data) {
