@@ -34,6 +34,23 @@ void RegisterTown(void (*screen)()) {
     services::ServiceProviders::Reset();
 }
 
+void RunFrames(engine::World& world, double seconds, double step) {
+    const int frames = static_cast<int>(seconds / step + 0.5);
+    for (int i = 0; i < frames; ++i) {
+        world.Step(step);
+        engine::Clock::Advance(engine::TimeSpan::FromSeconds(step));
+    }
+}
+
+bool Press(engine::World& world, engine::GameObject* o) {
+    if (!o || !o->ActiveInHierarchy()) return false;
+    const engine::Vec2 at = o->WorldRect().Center();
+    if (!world.TouchReaches(*o, at)) return false;
+    world.PointerDown(at);
+    world.PointerUp(at);
+    return true;
+}
+
 void CafeSceneTest::SetUp() {
     GameTest::SetUp();
     engine::Resources::SetRoot(BERRY_ASSETS_DIR);
@@ -72,22 +89,13 @@ void CafeSceneTest::LoadCafe() {
 }
 
 bool CafeSceneTest::Tap(const std::string& path) {
-    engine::GameObject* o = world->FindPath(path);
-    if (!o || !o->ActiveInHierarchy()) return false;
-    const engine::Vec2 at = o->WorldRect().Center();
-    if (!world->TouchReaches(*o, at)) return false;
-    world->PointerDown(at);
-    world->PointerUp(at);
+    if (!Press(*world, world->FindPath(path))) return false;
     Run(kStep);
     return true;
 }
 
 void CafeSceneTest::Run(double seconds, double step) {
-    const int frames = static_cast<int>(seconds / step + 0.5);
-    for (int i = 0; i < frames; ++i) {
-        world->Step(step);
-        engine::Clock::Advance(engine::TimeSpan::FromSeconds(step));
-    }
+    RunFrames(*world, seconds, step);
 }
 
 }  // namespace cafe::test

@@ -21,6 +21,11 @@ namespace cafe::test {
 // As the game's start does before any scene: every component of the town's folders up to the cafe,
 // and `screen`'s own when given, registered, and the service providers reset.
 void RegisterTown(void (*screen)() = nullptr);
+// Runs `world` for `seconds` in frames of `step`, the fixed clock moving with the frames.
+void RunFrames(engine::World& world, double seconds, double step);
+// Presses and releases the centre of `o` as a finger does, with no frame after it; false when it is
+// missing, hidden or something else is in front of it.
+bool Press(engine::World& world, engine::GameObject* o);
 
 class CafeSceneTest : public game::test::GameTest {
 protected:

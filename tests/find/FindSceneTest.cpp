@@ -50,20 +50,11 @@ void FindSceneTest::LoadFind() {
 }
 
 void FindSceneTest::Run(double seconds, double step) {
-    const int frames = static_cast<int>(seconds / step + 0.5);
-    for (int i = 0; i < frames; ++i) {
-        world->Step(step);
-        engine::Clock::Advance(engine::TimeSpan::FromSeconds(step));
-    }
+    cafe::test::RunFrames(*world, seconds, step);
 }
 
 bool FindSceneTest::Tap(const std::string& path) {
-    engine::GameObject* o = world->FindPath(path);
-    if (!o || !o->ActiveInHierarchy()) return false;
-    const engine::Vec2 at = o->WorldRect().Center();
-    if (!world->TouchReaches(*o, at)) return false;
-    world->PointerDown(at);
-    world->PointerUp(at);
+    if (!cafe::test::Press(*world, world->FindPath(path))) return false;
     world->Step(1.0 / 60);
     return true;
 }

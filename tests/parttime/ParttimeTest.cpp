@@ -92,11 +92,7 @@ engine::GameObject* ParttimeTest::LoadPrefab(const std::string& path) {
 bool ParttimeTest::Tap(const std::string& path) { return Tap(world->FindPath(path)); }
 
 bool ParttimeTest::Tap(engine::GameObject* o) {
-    if (!o || !o->ActiveInHierarchy()) return false;
-    const engine::Vec2 at = o->WorldRect().Center();
-    if (!world->TouchReaches(*o, at)) return false;
-    world->PointerDown(at);
-    world->PointerUp(at);
+    if (!cafe::test::Press(*world, o)) return false;
     Run(kStep);
     return true;
 }
@@ -119,11 +115,7 @@ std::string ParttimeTest::TextAt(const std::string& path) const {
 }
 
 void ParttimeTest::Run(double seconds, double step) {
-    const int frames = static_cast<int>(seconds / step + 0.5);
-    for (int i = 0; i < frames; ++i) {
-        world->Step(step);
-        engine::Clock::Advance(engine::TimeSpan::FromSeconds(step));
-    }
+    cafe::test::RunFrames(*world, seconds, step);
 }
 
 }  // namespace parttime::test

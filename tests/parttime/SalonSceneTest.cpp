@@ -61,21 +61,10 @@ void SalonSceneTest::LoadSalon(bool helpSeen) {
 
 void SalonSceneTest::SkipTitle() { Run(SalonBoard::kTitleSeconds + 0.1); }
 
-void SalonSceneTest::Run(double seconds) {
-    const int frames = static_cast<int>(seconds / kStep + 0.5);
-    for (int i = 0; i < frames; ++i) {
-        world->Step(kStep);
-        engine::Clock::Advance(engine::TimeSpan::FromSeconds(kStep));
-    }
-}
+void SalonSceneTest::Run(double seconds) { cafe::test::RunFrames(*world, seconds, kStep); }
 
 bool SalonSceneTest::Tap(const std::string& path) {
-    engine::GameObject* o = world->FindPath("SalonGame/" + path);
-    if (!o || !o->ActiveInHierarchy()) return false;
-    const engine::Vec2 at = o->WorldRect().Center();
-    if (!world->TouchReaches(*o, at)) return false;
-    world->PointerDown(at);
-    world->PointerUp(at);
+    if (!cafe::test::Press(*world, world->FindPath("SalonGame/" + path))) return false;
     Run(kTapGap);
     return true;
 }

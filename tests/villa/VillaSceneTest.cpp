@@ -106,11 +106,7 @@ void VillaSceneTest::Run(double seconds) {
 bool VillaSceneTest::Tap(const std::string& path) { return Tap(world->FindPath(path)); }
 
 bool VillaSceneTest::Tap(engine::GameObject* o) {
-    if (!o || !o->ActiveInHierarchy()) return false;
-    const engine::Vec2 at = o->WorldRect().Center();
-    if (!world->TouchReaches(*o, at)) return false;
-    world->PointerDown(at);
-    world->PointerUp(at);
+    if (!cafe::test::Press(*world, o)) return false;
     Run(kStep);
     return true;
 }
