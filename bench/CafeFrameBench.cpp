@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -16,7 +15,7 @@
 
 #include <stdlib.h>
 
-#include "app/GameRegistry.h"
+#include "BenchSave.h"
 #include "base/Singleton.h"
 #include "cafe/CafeMng.h"
 #include "cafe/Customer.h"
@@ -28,10 +27,8 @@
 #include "core/MyFrdMng.h"
 #include "core/StoreMng.h"
 #include "engine/Clock.h"
-#include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlHeadlessBackend.h"
 
@@ -48,32 +45,15 @@ constexpr int kWaiting = 5;
 // A played-in save in a data folder of its own: the tutorials done, all thirty friends met, the first
 // cafe upgraded twice (three floors, thirty seats). Made once; the folder goes when the program ends.
 void PrepareOnce() {
-    static const struct Save {
-        std::filesystem::path folder;
-        Save() {
-            std::string pattern = (std::filesystem::temp_directory_path() / "berry-cafe-bench-XXXXXX").string();
-            if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-            folder = pattern;
-            engine::DataFolder::SetPath(folder);
-            engine::Resources::SetRoot(BERRY_ASSETS_DIR);
-            engine::Clock::SetFixed(engine::DateTime::FromParts(2026, 12, 23, 11, 0, 0));
-            engine::Random::Seed(1);
-            app::GameRegistry::RegisterAll();
-            cafe::GameState::EnsureLoaded();
-            cafe::GameState::SkipCafeHelp();
-            auto& roster = Singleton<game::MyFrdMng>::Instance().Value();
-            for (int i = 0; i < game::EnumCount<game::FriendType>(); ++i)
-                roster.Add(Singleton<game::FriendMng>::Instance().Get(static_cast<game::FriendType>(i)));
-            auto& store = Singleton<game::StoreMng>::Instance();
-            while (store.Value().Get(game::CafeType::Cafe0)->Upgrade()) {
-            }
-            store.Save();
+    PrepareBenchSaveOnce("berry-cafe-bench", [] {
+        auto& roster = Singleton<game::MyFrdMng>::Instance().Value();
+        for (int i = 0; i < game::EnumCount<game::FriendType>(); ++i)
+            roster.Add(Singleton<game::FriendMng>::Instance().Get(static_cast<game::FriendType>(i)));
+        auto& store = Singleton<game::StoreMng>::Instance();
+        while (store.Value().Get(game::CafeType::Cafe0)->Upgrade()) {
         }
-        ~Save() {
-            std::error_code ec;
-            std::filesystem::remove_all(folder, ec);
-        }
-    } save;
+        store.Save();
+    });
 }
 
 struct Occupancy {

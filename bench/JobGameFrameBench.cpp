@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -16,7 +15,7 @@
 
 #include <stdlib.h>
 
-#include "app/GameRegistry.h"
+#include "BenchSave.h"
 #include "base/Singleton.h"
 #include "cafe/GameState.h"
 #include "core/FriendMng.h"
@@ -24,11 +23,9 @@
 #include "core/ParttimeDataMng.h"
 #include "core/SettingMng.h"
 #include "engine/Clock.h"
-#include "engine/DataFolder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlHeadlessBackend.h"
 #include "parttime/DeliveryBoard.h"
@@ -45,29 +42,13 @@ constexpr int kDeliveryFrames = 300;  // five seconds of the last column's eight
 
 // A played-in save in a data folder of its own, the games' help seen, a friend gone along to each job.
 void PrepareOnce() {
-    static const struct Save {
-        std::filesystem::path folder;
-        Save() {
-            std::string pattern = (std::filesystem::temp_directory_path() / "berry-job-bench-XXXXXX").string();
-            if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-            folder = pattern;
-            engine::DataFolder::SetPath(folder);
-            engine::Resources::SetRoot(BERRY_ASSETS_DIR);
-            engine::Clock::SetFixed(engine::DateTime::FromParts(2026, 12, 23, 11, 0, 0));
-            app::GameRegistry::RegisterAll();
-            cafe::GameState::EnsureLoaded();
-            cafe::GameState::SkipCafeHelp();
-            auto& setting = Singleton<game::SettingMng>::Instance().Value();
-            setting.SandTutoDone();
-            setting.DeliTutoDone();
-            auto friends = Singleton<game::FriendMng>::Instance().Value();
-            Singleton<game::MyFrdMng>::Instance().Value().Add(friends[0]);
-        }
-        ~Save() {
-            std::error_code ec;
-            std::filesystem::remove_all(folder, ec);
-        }
-    } save;
+    PrepareBenchSaveOnce("berry-job-bench", [] {
+        auto& setting = Singleton<game::SettingMng>::Instance().Value();
+        setting.SandTutoDone();
+        setting.DeliTutoDone();
+        auto friends = Singleton<game::FriendMng>::Instance().Value();
+        Singleton<game::MyFrdMng>::Instance().Value().Add(friends[0]);
+    });
 }
 
 void Frame(engine::World& world) {

@@ -13,7 +13,7 @@
 
 #include <stdlib.h>
 
-#include "app/GameRegistry.h"
+#include "BenchSave.h"
 #include "base/Singleton.h"
 #include "cafe/GameState.h"
 #include "core/FriendMng.h"
@@ -21,11 +21,9 @@
 #include "core/ParttimeDataMng.h"
 #include "core/SettingMng.h"
 #include "engine/Clock.h"
-#include "engine/DataFolder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlHeadlessBackend.h"
 #include "parttime/Salon2Board.h"
@@ -43,33 +41,16 @@ constexpr int kTapEvery = 15;        // frames between a player's taps
 // A played-in save in a data folder of its own: the tutorials and the salon's help seen, the first
 // star level's friends met, Rabbit sent to the salon. Made once; the folder goes when the program ends.
 void PrepareOnce() {
-    static const struct Save {
-        std::filesystem::path folder;
-        Save() {
-            std::string pattern = (std::filesystem::temp_directory_path() / "berry-salon-bench-XXXXXX").string();
-            if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-            folder = pattern;
-            engine::DataFolder::SetPath(folder);
-            engine::Resources::SetRoot(BERRY_ASSETS_DIR);
-            engine::Clock::SetFixed(engine::DateTime::FromParts(2026, 12, 23, 11, 0, 0));
-            engine::Random::Seed(1);
-            app::GameRegistry::RegisterAll();
-            cafe::GameState::EnsureLoaded();
-            cafe::GameState::SkipCafeHelp();
-            Singleton<game::SettingMng>::Instance().Value().SalonTutoDone();
-            auto& roster = Singleton<game::MyFrdMng>::Instance().Value();
-            for (game::FriendType t : {game::FriendType::Rabbit, game::FriendType::Dog, game::FriendType::Deer, game::FriendType::Lesser,
-                                       game::FriendType::Dog6})
-                if (!roster.Get(t)) roster.Add(Singleton<game::FriendMng>::Instance().Get(t));
-            game::ParttimeData& jobs = Singleton<game::ParttimeDataMng>::Instance().Value();
-            jobs.ChangeSalonTime();
-            jobs.ChangeSalonFrd(game::FriendType::Rabbit);
-        }
-        ~Save() {
-            std::error_code ec;
-            std::filesystem::remove_all(folder, ec);
-        }
-    } save;
+    PrepareBenchSaveOnce("berry-salon-bench", [] {
+        Singleton<game::SettingMng>::Instance().Value().SalonTutoDone();
+        auto& roster = Singleton<game::MyFrdMng>::Instance().Value();
+        for (game::FriendType t : {game::FriendType::Rabbit, game::FriendType::Dog, game::FriendType::Deer, game::FriendType::Lesser,
+                                   game::FriendType::Dog6})
+            if (!roster.Get(t)) roster.Add(Singleton<game::FriendMng>::Instance().Get(t));
+        game::ParttimeData& jobs = Singleton<game::ParttimeDataMng>::Instance().Value();
+        jobs.ChangeSalonTime();
+        jobs.ChangeSalonFrd(game::FriendType::Rabbit);
+    });
 }
 
 void Frame(engine::World& world) {
