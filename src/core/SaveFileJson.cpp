@@ -156,93 +156,127 @@ private:
     Json* current = nullptr;
 };
 
-// Reads JSON back into records; every fault throws Error naming the path of the value.
+// Reads a record back from its JSON, member by member from its description; every fault throws Error
+// naming the path of the value.
 class JsonIn {
 public:
-    const Json& At(const Json& obj, const std::string& key, const std::string& path) {
+    template <class R>
+    static R Of(const Json& j) {
+        JsonIn in;
+        R record{};
+        in.Object(j, "record", record);
+        return record;
+    }
+
+    template <size_t N, class X>
+    void operator()(const char (&name)[N], X& x) {
+        Read(At(*current, name, *currentPath), *currentPath + "." + name, x, false);
+    }
+    template <size_t N, class X>
+    void operator()(const char (&name)[N], X& x, MayBeNull) {
+        Read(At(*current, name, *currentPath), *currentPath + "." + name, x, true);
+    }
+
+    [[noreturn]] static void Fail(const std::string& path, const std::string& what) { throw Error(path + ": " + what); }
+
+private:
+    static const Json& At(const Json& obj, const std::string& key, const std::string& path) {
         if (!obj.is_object()) Fail(path, "is not an object");
         auto it = obj.find(key);
         if (it == obj.end()) Fail(path, "has no member \"" + key + "\"");
         return *it;
     }
-    [[noreturn]] static void Fail(const std::string& path, const std::string& what) { throw Error(path + ": " + what); }
 
-    int32_t Int(const Json& obj, const std::string& key, const std::string& path) {
-        const Json& j = At(obj, key, path);
-        const std::string p = path + "." + key;
-        if (!j.is_number_integer()) Fail(p, "is not an integer");
-        const int64_t v = j.get<int64_t>();
-        if (j.is_number_unsigned() && j.get<uint64_t>() > INT32_MAX) Fail(p, "is outside the 32-bit range");
-        if (v < INT32_MIN || v > INT32_MAX) Fail(p, "is outside the 32-bit range");
-        return static_cast<int32_t>(v);
+    template <class C>
+    void Object(const Json& j, const std::string& path, C& c) {
+        if (!j.is_object()) Fail(path, "is not an object");
+        const Json* outer = current;
+        const std::string* outerPath = currentPath;
+        current = &j;
+        currentPath = &path;
+        Visit(*this, c);
+        current = outer;
+        currentPath = outerPath;
     }
-    bool Bool(const Json& obj, const std::string& key, const std::string& path) {
-        const Json& j = At(obj, key, path);
-        if (!j.is_boolean()) Fail(path + "." + key, "is not true or false");
-        return j.get<bool>();
-    }
-    float Float(const Json& obj, const std::string& key, const std::string& path) {
-        const Json& j = At(obj, key, path);
-        if (!j.is_number()) Fail(path + "." + key, "is not a number");
-        const double d = j.get<double>();
-        if (std::isfinite(d) && std::fabs(d) > 3.4028234663852886e38)
-            Fail(path + "." + key, "is too large for a float");
-        return static_cast<float>(d);
-    }
-    std::string String(const Json& j, const std::string& path) {
+
+    static std::string String(const Json& j, const std::string& path) {
         if (!j.is_string()) Fail(path, "is not a string");
         return j.get<std::string>();
     }
-    engine::DateTime Date(const Json& obj, const std::string& key, const std::string& path) {
-        const std::string text = String(At(obj, key, path), path + "." + key);
-        auto d = SaveFileJson::ParseDate(text);
-        if (!d) Fail(path + "." + key, "\"" + text + "\" is not a date-time such as \"2026-12-23T10:00:00 local\"");
-        return *d;
-    }
-    engine::TimeSpan Span(const Json& obj, const std::string& key, const std::string& path) {
-        const std::string text = String(At(obj, key, path), path + "." + key);
-        auto s = SaveFileJson::ParseDuration(text);
-        if (!s) Fail(path + "." + key, "\"" + text + "\" is not a duration such as \"-PT1H30M\"");
-        return *s;
-    }
     template <class E>
-    E Enum(const Json& j, const std::string& path) {
+    static E Enum(const Json& j, const std::string& path) {
         const std::string text = String(j, path);
         auto e = Parse<E>(text);
         if (!e) Fail(path, "\"" + text + "\" is not a value of its enumeration");
         return *e;
     }
-    template <class E>
-    E EnumAt(const Json& obj, const std::string& key, const std::string& path) {
-        return Enum<E>(At(obj, key, path), path + "." + key);
+    static int32_t Int(const Json& j, const std::string& path) {
+        if (!j.is_number_integer()) Fail(path, "is not an integer");
+        const int64_t v = j.get<int64_t>();
+        if (j.is_number_unsigned() && j.get<uint64_t>() > INT32_MAX) Fail(path, "is outside the 32-bit range");
+        if (v < INT32_MIN || v > INT32_MAX) Fail(path, "is outside the 32-bit range");
+        return static_cast<int32_t>(v);
     }
-    template <class E>
-    std::vector<E> EnumList(const Json& obj, const std::string& key, const std::string& path) {
-        const Json& j = At(obj, key, path);
-        if (!j.is_array()) Fail(path + "." + key, "is not a list");
-        std::vector<E> out;
-        for (size_t i = 0; i < j.size(); ++i)
-            out.push_back(Enum<E>(j[i], path + "." + key + "[" + std::to_string(i) + "]"));
-        return out;
+
+    template <class X>
+    void Read(const Json& j, const std::string& path, X& x, bool mayBeNull) {
+        if constexpr (std::is_same_v<X, int32_t>) {
+            x = Int(j, path);
+        } else if constexpr (std::is_same_v<X, bool>) {
+            if (!j.is_boolean()) Fail(path, "is not true or false");
+            x = j.get<bool>();
+        } else if constexpr (std::is_same_v<X, float>) {
+            if (!j.is_number()) Fail(path, "is not a number");
+            const double d = j.get<double>();
+            if (std::isfinite(d) && std::fabs(d) > 3.4028234663852886e38) Fail(path, "is too large for a float");
+            x = static_cast<float>(d);
+        } else if constexpr (std::is_same_v<X, engine::DateTime>) {
+            const std::string text = String(j, path);
+            auto d = SaveFileJson::ParseDate(text);
+            if (!d) Fail(path, "\"" + text + "\" is not a date-time such as \"2026-12-23T10:00:00 local\"");
+            x = *d;
+        } else if constexpr (std::is_same_v<X, engine::TimeSpan>) {
+            const std::string text = String(j, path);
+            auto s = SaveFileJson::ParseDuration(text);
+            if (!s) Fail(path, "\"" + text + "\" is not a duration such as \"-PT1H30M\"");
+            x = *s;
+        } else if constexpr (std::is_same_v<X, std::string>) {
+            x = String(j, path);
+        } else if constexpr (IsOptional<X>::value) {
+            if (j.is_null()) {
+                x.reset();
+            } else {
+                typename X::value_type v{};
+                Read(j, path, v, false);
+                x = std::move(v);
+            }
+        } else if constexpr (std::is_enum_v<X>) {
+            x = Enum<X>(j, path);
+        } else if constexpr (IsSharedPtr<X>::value) {
+            if (mayBeNull && j.is_null())
+                x.reset();
+            else
+                x = Shared<std::remove_const_t<typename X::element_type>>(j, path);
+        } else if constexpr (SavedClass<X>) {
+            Object(j, path, x);
+        } else if constexpr (IsDictionary<X>::value) {
+            ReadDictionary(j, path, x);
+        } else if constexpr (std::is_same_v<X, QuestGrid>) {
+            ReadGrid(j, path, x);
+        } else {
+            if (!j.is_array()) Fail(path, "is not a list");
+            x.clear();
+            for (size_t i = 0; i < j.size(); ++i) {
+                typename X::value_type v{};
+                Read(j[i], path + "[" + std::to_string(i) + "]", v, false);
+                x.push_back(v);
+            }
+        }
     }
-    const Json& Object(const Json& obj, const std::string& key, const std::string& path) {
-        const Json& j = At(obj, key, path);
-        if (!j.is_object()) Fail(path + "." + key, "is not an object");
-        return j;
-    }
-    DataVersion Version(const Json& obj, const std::string& path) {
-        const Json& v = Object(obj, "version", path);
-        const std::string p = path + ".version";
-        return DataVersion(Int(v, "MAJOR", p), Int(v, "MINOR", p), Int(v, "PATCH", p));
-    }
-    Status StatusOf(const Json& j, const std::string& p) {
-        if (!j.is_object()) Fail(p, "is not an object");
-        return Status(Int(j, "curiosity", p), Int(j, "courage", p), Int(j, "consider", p), Int(j, "confidence", p),
-                      Int(j, "happiness", p), Float(j, "friendship", p));
-    }
+
     // An object that may be shared: {"$ref": id} is the one marked "$id" before.
-    template <class V, class Make>
-    std::shared_ptr<V> Shared(const Json& j, const std::string& path, Make make) {
+    template <class V>
+    std::shared_ptr<V> Shared(const Json& j, const std::string& path) {
         if (!j.is_object()) Fail(path, "is not an object");
         if (auto ref = j.find("$ref"); ref != j.end()) {
             if (!ref->is_number_integer()) Fail(path + ".$ref", "is not an id");
@@ -251,7 +285,8 @@ public:
             if (it->second.type != typeid(V).name()) Fail(path + ".$ref", "names an object of another class");
             return std::static_pointer_cast<V>(it->second.object);
         }
-        auto made = std::make_shared<V>(make(j, path));
+        auto made = std::make_shared<V>();
+        Object(j, path, *made);
         if (auto id = j.find("$id"); id != j.end()) {
             if (!id->is_number_integer()) Fail(path + ".$id", "is not an id");
             if (!shared.emplace(id->get<int64_t>(), Kept{made, typeid(V).name()}).second)
@@ -259,73 +294,106 @@ public:
         }
         return made;
     }
-    // Calls fn(key, value, path) for each member of an object keyed by enumeration names.
-    template <class E, class Fn>
-    void ForEachKeyed(const Json& obj, const std::string& key, const std::string& path, Fn fn) {
-        const Json& j = Object(obj, key, path);
-        for (auto& [name, value] : j.items()) {
-            const std::string p = path + "." + key + "." + name;
-            auto e = Parse<E>(name);
-            if (!e) Fail(p, "\"" + name + "\" is not a value of its enumeration");
-            fn(*e, value, p);
+
+    // Dictionaries keyed by an enumeration are objects keyed by its names; the store's facilities, whose
+    // keys are pairs, a list of key/value pairs.
+    template <class K, class V>
+    void ReadDictionary(const Json& j, const std::string& path, Dictionary<K, V>& dict) {
+        dict = {};
+        if constexpr (std::is_same_v<K, FacilityKey>) {
+            if (!j.is_array()) Fail(path, "is not a list of key/value pairs");
+            for (size_t i = 0; i < j.size(); ++i) {
+                const std::string ep = path + "[" + std::to_string(i) + "]";
+                const std::string kp = ep + ".key";
+                const Json& key = At(j[i], "key", ep);
+                if (!key.is_object()) Fail(kp, "is not an object");
+                const FacilityKey k(Enum<FacilityType>(At(key, "Left", kp), kp + ".Left"),
+                                    Int(At(key, "Right", kp), kp + ".Right"));
+                if (dict.Contains(k)) Fail(kp, "is the key of an earlier facility too");
+                V v{};
+                Read(At(j[i], "value", ep), ep + ".value", v, false);
+                dict.Set(k, std::move(v));
+            }
+        } else {
+            if (!j.is_object()) Fail(path, "is not an object");
+            for (auto& [name, value] : j.items()) {
+                const std::string p = path + "." + name;
+                auto k = Parse<K>(name);
+                if (!k) Fail(p, "\"" + name + "\" is not a value of its enumeration");
+                V v{};
+                Read(value, p, v, false);
+                dict.Set(*k, std::move(v));
+            }
         }
     }
 
-private:
+    void ReadGrid(const Json& j, const std::string& path, QuestGrid& grid) {
+        grid = {};
+        if (!j.is_array() || j.size() != grid.size()) Fail(path, "is not a list of 4 rows");
+        for (size_t r = 0; r < grid.size(); ++r) {
+            const std::string rp = path + "[" + std::to_string(r) + "]";
+            if (!j[r].is_array() || j[r].size() != grid[r].size()) Fail(rp, "is not a row of 3 cells");
+            for (size_t c = 0; c < grid[r].size(); ++c)
+                Read(j[r][c], rp + "[" + std::to_string(c) + "]", grid[r][c], false);
+        }
+    }
+
     struct Kept {
         std::shared_ptr<void> object;
         std::string type;
     };
     std::map<int64_t, Kept> shared;
+    const Json* current = nullptr;
+    const std::string* currentPath = nullptr;
 };
 
-ItemMeta ItemMetaFrom(JsonIn& in, const Json& j, const std::string& p) {
-    return ItemMeta(in.EnumAt<ItemOption>(j, "option", p), in.EnumAt<ItemType>(j, "type", p),
-                    in.StatusOf(in.Object(j, "status", p), p + ".status"), in.EnumAt<FriendType>(j, "friend", p),
-                    in.Int(j, "count", p));
+// What the inspector refuses beyond the files' shape, because the game never holds it: counts below
+// none, and an entry filed under another key than its own type.
+[[noreturn]] void Refuse(const std::string& path, const std::string& what) { JsonIn::Fail("record." + path, what); }
+
+void CheckCount(int32_t count, const std::string& path) {
+    if (count < 0) Refuse(path, "is negative; the game holds no fewer than none");
 }
-MaterialMeta MaterialMetaFrom(JsonIn& in, const Json& j, const std::string& p) {
-    return MaterialMeta(in.EnumAt<MaterialType>(j, "type", p), in.Int(j, "price", p));
+template <class E>
+void CheckFiledUnder(E type, E key, const std::string& path, const char* what) {
+    if (type != key) Refuse(path, "is \"" + std::string(Name(type)) + "\", not the " + what + " it is filed under");
 }
-MenuMeta MenuMetaFrom(JsonIn& in, const Json& j, const std::string& p) {
-    return MenuMeta(in.EnumAt<EatType>(j, "eat", p), in.EnumAt<MenuType>(j, "type", p), in.Int(j, "price", p),
-                    in.EnumList<MaterialType>(j, "materials", p));
+template <class K, class Info>
+void CheckStock(const Dictionary<K, Info>& stock, const char* name, bool keyedByType) {
+    stock.ForEach([&](const K& k, const Info& info) {
+        const std::string p = std::string(name) + "." + EnumText(k);
+        CheckCount(info.cnt, p + ".cnt");
+        if constexpr (requires { info.meta->type == k; })
+            if (keyedByType && info.meta) CheckFiledUnder(info.meta->type, k, p + ".meta.type", "key");
+    });
 }
-Cafe CafeFrom(JsonIn& in, const Json& j, const std::string& p) {
-    const Json& u = in.Object(j, "upgrade", p);
-    return Cafe(in.EnumAt<CafeType>(j, "type", p), in.Int(j, "price", p), in.Int(j, "tableCount", p),
-                in.Int(j, "seatCount", p),
-                UpgradeInfo(in.Int(u, "count", p + ".upgrade"), in.Int(u, "max", p + ".upgrade")));
+
+void CheckValues(const Inventory& r) {
+    // Items and materials are filed under their own type; a basket's menu under its served form.
+    CheckStock(r.items, "items", true);
+    CheckStock(r.materials, "materials", true);
+    CheckStock(r.basket, "basket", false);
+    CheckCount(r.ticket, "ticket");
+    CheckCount(r.berry, "berry");
 }
-FacilityInfo FacilityFrom(JsonIn& in, const Json& j, const std::string& p) {
-    return FacilityInfo(in.EnumAt<FacilityType>(j, "type", p), in.EnumAt<CafeType>(j, "cafeType", p),
-                        in.Int(j, "floor", p), in.Int(j, "options", p), in.Int(j, "idx", p), in.Int(j, "price", p),
-                        in.Bool(j, "use", p));
+void CheckValues(const Store& r) {
+    r.cafes.ForEach([](CafeType k, const std::shared_ptr<Cafe>& c) {
+        CheckFiledUnder(c->type, k, "cafes." + EnumText(k) + ".type", "key");
+    });
 }
-EmployeeInfo EmployeeInfoFrom(JsonIn& in, const Json& j, const std::string& p) {
-    return EmployeeInfo(in.EnumAt<EmployeeType>(j, "type", p), in.Int(j, "level", p), in.Int(j, "price", p));
+void CheckValues(const MyFrd& r) {
+    r.frds.ForEach([](FriendType k, const std::shared_ptr<Friend>& f) {
+        CheckFiledUnder(f->type, k, "frds." + EnumText(k) + ".type", "friend");
+    });
 }
-Friend FriendFrom(JsonIn& in, const Json& j, const std::string& p) {
-    Friend f;
-    f.type = in.EnumAt<FriendType>(j, "type", p);
-    f.name = in.String(in.At(j, "name", p), p + ".name");
-    f.status = in.StatusOf(in.Object(j, "status", p), p + ".status");
-    const Json& grid = in.At(j, "quest", p);
-    if (!grid.is_array() || grid.size() != f.quest.size()) JsonIn::Fail(p + ".quest", "is not a list of 4 rows");
-    for (size_t r = 0; r < grid.size(); ++r) {
-        const std::string rp = p + ".quest[" + std::to_string(r) + "]";
-        if (!grid[r].is_array() || grid[r].size() != f.quest[r].size()) JsonIn::Fail(rp, "is not a row of 3 cells");
-        for (size_t c = 0; c < grid[r].size(); ++c) {
-            const Json& cell = grid[r][c];
-            if (cell.is_null()) continue;
-            const std::string cp = rp + "[" + std::to_string(c) + "]";
-            Quest q(in.EnumAt<QuestType>(cell, "type", cp), in.Int(cell, "times", cp));
-            q.done = in.Int(cell, "done", cp);
-            f.quest[r][c] = q;
-        }
-    }
-    f.story = in.Int(j, "story", p);
-    return f;
+template <class R>
+void CheckValues(const R&) {}
+
+template <class R>
+R RecordFrom(const Json& j) {
+    R record = JsonIn::Of<R>(j);
+    CheckValues(record);
+    return record;
 }
 
 template <class R>
@@ -458,191 +526,6 @@ Json SaveFileJson::ToJson(const SettingInfo& r) { return JsonOut::Of(r); }
 Json SaveFileJson::ToJson(const MyFrd& r) { return JsonOut::Of(r); }
 Json SaveFileJson::ToJson(const TraceInfo& r) { return JsonOut::Of(r); }
 
-Inventory SaveFileJson::InventoryFrom(const Json& j) {
-    JsonIn in;
-    const std::string p = "record";
-    Inventory r;
-    // Items and materials are filed under their own type; a basket's menu under its served form.
-    auto stock = [&](auto& dict, const char* key, auto readMeta, bool keyedByType) {
-        using E = typename std::decay_t<decltype(dict)>::Entry::first_type;
-        using Info = typename std::decay_t<decltype(dict)>::Entry::second_type;
-        in.template ForEachKeyed<E>(j, key, p, [&](E k, const Json& v, const std::string& vp) {
-            Info held;
-            using Meta = std::decay_t<decltype(*held.meta)>;
-            held.meta =
-                in.template Shared<Meta>(in.At(v, "meta", vp), vp + ".meta",
-                                         [&](const Json& m, const std::string& mp) { return readMeta(in, m, mp); });
-            held.cnt = in.Int(v, "cnt", vp);
-            if (held.cnt < 0) JsonIn::Fail(vp + ".cnt", "is negative; the game holds no fewer than none");
-            if constexpr (requires { held.meta->type == k; })
-                if (keyedByType && held.meta && !(held.meta->type == k))
-                    JsonIn::Fail(vp + ".meta.type", "is \"" + std::string(Name(held.meta->type)) + "\", not the key it is filed under");
-            dict.Set(k, held);
-        });
-    };
-    stock(r.items, "items", ItemMetaFrom, true);
-    stock(r.materials, "materials", MaterialMetaFrom, true);
-    stock(r.basket, "basket", MenuMetaFrom, false);
-    r.ticket = in.Int(j, "ticket", p);
-    r.berry = in.Int(j, "berry", p);
-    if (r.ticket < 0) JsonIn::Fail(p + ".ticket", "is negative; the game holds no fewer than none");
-    if (r.berry < 0) JsonIn::Fail(p + ".berry", "is negative; the game holds no fewer than none");
-    r.version = in.Version(j, p);
-    return r;
-}
-
-Store SaveFileJson::StoreFrom(const Json& j) {
-    JsonIn in;
-    const std::string p = "record";
-    Store r;
-    auto cafe = [&](const Json& v, const std::string& vp) { return CafeFrom(in, v, vp); };
-    auto facility = [&](const Json& v, const std::string& vp) { return FacilityFrom(in, v, vp); };
-    auto employee = [&](const Json& v, const std::string& vp) { return EmployeeInfoFrom(in, v, vp); };
-    in.ForEachKeyed<CafeType>(j, "cafes", p, [&](CafeType k, const Json& v, const std::string& vp) {
-        auto held = in.Shared<Cafe>(v, vp, cafe);
-        if (held->type != k) JsonIn::Fail(vp + ".type", "is \"" + std::string(Name(held->type)) + "\", not the key it is filed under");
-        r.cafes.Set(k, held);
-    });
-    const Json& facilities = in.At(j, "facilites", p);
-    if (!facilities.is_array()) JsonIn::Fail(p + ".facilites", "is not a list of key/value pairs");
-    for (size_t i = 0; i < facilities.size(); ++i) {
-        const std::string ep = p + ".facilites[" + std::to_string(i) + "]";
-        const Json& key = in.Object(facilities[i], "key", ep);
-        const FacilityKey k(in.EnumAt<FacilityType>(key, "Left", ep + ".key"), in.Int(key, "Right", ep + ".key"));
-        if (r.facilites.Contains(k)) JsonIn::Fail(ep + ".key", "is the key of an earlier facility too");
-        r.facilites.Set(k, in.Shared<FacilityInfo>(in.At(facilities[i], "value", ep), ep + ".value", facility));
-    }
-    in.ForEachKeyed<EmployeeType>(j, "employees", p, [&](EmployeeType k, const Json& v, const std::string& vp) {
-        r.employees.Set(k, in.Shared<EmployeeInfo>(v, vp, employee));
-    });
-    r.currectCafeType = in.EnumAt<CafeType>(j, "currectCafeType", p);
-    const Json& s = in.Object(j, "star", p);
-    const std::string sp = p + ".star";
-    r.star = StarInfo(in.EnumAt<StarType>(s, "type", sp), in.Int(s, "limit", sp),
-                      in.EnumList<FriendType>(s, "chars", sp), in.Int(s, "condition", sp), in.Int(s, "done", sp));
-    r.star.version = in.Version(s, sp);
-    r.version = in.Version(j, p);
-    return r;
-}
-
-ParttimeData SaveFileJson::ParttimeFrom(const Json& j) {
-    JsonIn in;
-    const std::string p = "record";
-    auto slot = [&](const char* key) -> std::optional<FriendType> {
-        const Json& v = in.At(j, key, p);
-        if (v.is_null()) return std::nullopt;
-        return in.Enum<FriendType>(v, p + "." + key);
-    };
-    ParttimeData r;
-    r.babysitterTime = in.Date(j, "babysitterTime", p);
-    r.sandwichTime = in.Date(j, "sandwichTime", p);
-    r.deliveryTime = in.Date(j, "deliveryTime", p);
-    r.salonTime = in.Date(j, "salonTime", p);
-    r.babysitterFrd = slot("babysitterFrd");
-    r.sandwichFrd = slot("sandwichFrd");
-    r.deliveryFrd = slot("deliveryFrd");
-    r.salonFrd = slot("salonFrd");
-    r.version = in.Version(j, p);
-    return r;
-}
-
-EmployeeData SaveFileJson::EmployeeFrom(const Json& j) {
-    JsonIn in;
-    const std::string p = "record";
-    EmployeeData r;
-    const Json& b = in.At(j, "lastBarista", p);
-    if (!b.is_null()) r.lastBarista = std::make_shared<const EmployeeInfo>(EmployeeInfoFrom(in, b, p + ".lastBarista"));
-    r.cafeCloseTime = in.Date(j, "cafeCloseTime", p);
-    r.version = in.Version(j, p);
-    return r;
-}
-
-TimeInfo SaveFileJson::TimeFrom(const Json& j) {
-    JsonIn in;
-    const std::string p = "record";
-    TimeInfo r;
-    r.ticketTime = in.Date(j, "ticketTime", p);
-    r.matDisStartTime = in.Date(j, "matDisStartTime", p);
-    r.matDisTimeInterval = in.Span(j, "matDisTimeInterval", p);
-    r.matDisPercent = in.Float(j, "matDisPercent", p);
-    const Json& dis = in.At(j, "matShopDis", p);
-    if (!dis.is_array()) JsonIn::Fail(p + ".matShopDis", "is not a list");
-    for (size_t i = 0; i < dis.size(); ++i) {
-        if (!dis[i].is_boolean()) JsonIn::Fail(p + ".matShopDis[" + std::to_string(i) + "]", "is not true or false");
-        r.matShopDis.push_back(dis[i].get<bool>());
-    }
-    r.lastFindTime = in.Date(j, "lastFindTime", p);
-    r.findCost = in.Int(j, "findCost", p);
-    r.prevEventTime = in.Date(j, "prevEventTime", p);
-    r.eventNum = in.Int(j, "eventNum", p);
-    r.lastMatShopAdTime = in.Date(j, "lastMatShopAdTime", p);
-    r.lastShopAdTime = in.Date(j, "lastShopAdTime", p);
-    r.version = in.Version(j, p);
-    return r;
-}
-
-SettingInfo SaveFileJson::SettingFrom(const Json& j) {
-    JsonIn in;
-    const std::string p = "record";
-    SettingInfo r;
-    r.isTutorial = in.Bool(j, "isTutorial", p);
-    r.villaTuto = in.Bool(j, "villaTuto", p);
-    r.cafeTuto = in.Bool(j, "cafeTuto", p);
-    r.cafemainTuto = in.Bool(j, "cafemainTuto", p);
-    r.matshopTuto = in.Bool(j, "matshopTuto", p);
-    r.basketTuto = in.Bool(j, "basketTuto", p);
-    r.shopTuto = in.Bool(j, "shopTuto", p);
-    r.parttimeTuto = in.Bool(j, "parttimeTuto", p);
-    r.partchooseTuto = in.Bool(j, "partchooseTuto", p);
-    r.sandTuto = in.Bool(j, "sandTuto", p);
-    r.babyTuto = in.Bool(j, "babyTuto", p);
-    r.deliTuto = in.Bool(j, "deliTuto", p);
-    r.salonTuto = in.Bool(j, "salonTuto", p);
-    r.treeTuto = in.Bool(j, "treeTuto", p);
-    r.employTuto = in.Bool(j, "employTuto", p);
-    r.fontSizeIdx = in.Int(j, "fontSizeIdx", p);
-    r.playMusic = in.Bool(j, "playMusic", p);
-    r.language = in.Int(j, "language", p);
-    const Json& id = in.At(j, "userId", p);
-    if (!id.is_null()) r.userId = in.String(id, p + ".userId");
-    r.version = in.Version(j, p);
-    return r;
-}
-
-MyFrd SaveFileJson::MyFrdFrom(const Json& j) {
-    JsonIn in;
-    const std::string p = "record";
-    MyFrd r;
-    auto make = [&](const Json& v, const std::string& vp) { return FriendFrom(in, v, vp); };
-    in.ForEachKeyed<FriendType>(j, "frds", p, [&](FriendType k, const Json& v, const std::string& vp) {
-        auto held = in.Shared<Friend>(v, vp, make);
-        if (held->type != k) JsonIn::Fail(vp + ".type", "is \"" + std::string(Name(held->type)) + "\", not the friend it is filed under");
-        r.frds.Set(k, held);
-    });
-    r.version = in.Version(j, p);
-    return r;
-}
-
-TraceInfo SaveFileJson::TraceFrom(const Json& j) {
-    JsonIn in;
-    const std::string p = "record";
-    TraceInfo r;
-    r.tuto1F = in.Bool(j, "tuto1F", p);
-    r.tuto2F = in.Bool(j, "tuto2F", p);
-    r.cafeF = in.Bool(j, "cafeF", p);
-    r.cafeFoodF = in.Bool(j, "cafeFoodF", p);
-    r.lakeF = in.Bool(j, "lakeF", p);
-    r.homeF = in.Bool(j, "homeF", p);
-    r.arbeitF = in.Bool(j, "arbeitF", p);
-    r.storeF = in.Bool(j, "storeF", p);
-    r.treeF = in.Bool(j, "treeF", p);
-    r.apartF = in.Bool(j, "apartF", p);
-    r.home0F = in.Bool(j, "home0F", p);
-    r.cafeBerryF = in.Bool(j, "cafeBerryF", p);
-    r.cafeBerry = in.Int(j, "cafeBerry", p);
-    return r;
-}
-
 Json SaveFileJson::Dump(std::span<const uint8_t> bytes) {
     const nrbf::Result<std::string> root = SaveFileCodec::RootClassOf(bytes);
     if (!root) throw Error(root.Error().What());
@@ -687,14 +570,14 @@ std::vector<uint8_t> EncodeRecord(const SaveFileJson::Json& j) {
     if (record == j.end() || !record->is_string()) throw SaveFileJson::Error("record: has no \"record\" naming its class");
     const std::string name = record->get<std::string>();
     const SaveFileCodec codec;
-    if (name == "Inventory") return codec.Encode(SaveFileJson::InventoryFrom(j));
-    if (name == "Store") return codec.Encode(SaveFileJson::StoreFrom(j));
-    if (name == "ParttimeData") return codec.Encode(SaveFileJson::ParttimeFrom(j));
-    if (name == "EmployeeData") return codec.Encode(SaveFileJson::EmployeeFrom(j));
-    if (name == "TimeInfo") return codec.Encode(SaveFileJson::TimeFrom(j));
-    if (name == "SettingInfo") return codec.Encode(SaveFileJson::SettingFrom(j));
-    if (name == "MyFrd") return codec.Encode(SaveFileJson::MyFrdFrom(j));
-    if (name == "TraceInfo") return codec.Encode(SaveFileJson::TraceFrom(j));
+    if (name == "Inventory") return codec.Encode(RecordFrom<Inventory>(j));
+    if (name == "Store") return codec.Encode(RecordFrom<Store>(j));
+    if (name == "ParttimeData") return codec.Encode(RecordFrom<ParttimeData>(j));
+    if (name == "EmployeeData") return codec.Encode(RecordFrom<EmployeeData>(j));
+    if (name == "TimeInfo") return codec.Encode(RecordFrom<TimeInfo>(j));
+    if (name == "SettingInfo") return codec.Encode(RecordFrom<SettingInfo>(j));
+    if (name == "MyFrd") return codec.Encode(RecordFrom<MyFrd>(j));
+    if (name == "TraceInfo") return codec.Encode(RecordFrom<TraceInfo>(j));
     throw SaveFileJson::Error("record.record: \"" + name + "\" is none of the eight saved records");
 }
 

@@ -55,15 +55,6 @@ public:
     static Json ToJson(const MyFrd& record);
     static Json ToJson(const TraceInfo& record);
 
-    static Inventory InventoryFrom(const Json& json);
-    static Store StoreFrom(const Json& json);
-    static ParttimeData ParttimeFrom(const Json& json);
-    static EmployeeData EmployeeFrom(const Json& json);
-    static TimeInfo TimeFrom(const Json& json);
-    static SettingInfo SettingFrom(const Json& json);
-    static MyFrd MyFrdFrom(const Json& json);
-    static TraceInfo TraceFrom(const Json& json);
-
     static std::string DateText(engine::DateTime time);
     static std::optional<engine::DateTime> ParseDate(const std::string& text);
     static std::string DurationText(engine::TimeSpan span);

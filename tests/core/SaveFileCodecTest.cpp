@@ -272,15 +272,74 @@ TEST(SaveFileJson, AJsonRecordWrittenBackDumpsTheSame) {
     }
 }
 
+// Each fault in a record's JSON is refused with the path of the value and what is wrong with it.
 TEST(SaveFileJson, BadJsonNamesThePathOfTheValue) {
-    SaveFileJson::Json json = SaveFileJson::Dump(SaveFileCodec().Encode(S::FilledRoster()));
-    json["frds"]["Cat"]["quest"][1][0]["type"] = "Fishing";
-    try {
-        SaveFileJson::Encode(json);
-        FAIL() << "no error";
-    } catch (const SaveFileJson::Error& e) {
-        EXPECT_STREQ(e.what(), "record.frds.Cat.quest[1][0].type: \"Fishing\" is not a value of its enumeration");
+    using Json = SaveFileJson::Json;
+    struct Row {
+        const char* fault;
+        std::vector<uint8_t> file;
+        std::function<void(Json&)> damage;
+        const char* message;
+    };
+    const SaveFileCodec codec;
+    const auto inventory = codec.Encode(S::FilledInventory());
+    const auto store = codec.Encode(S::FilledStore());
+    const auto roster = codec.Encode(S::FilledRoster());
+    const Row rows[] = {
+        {"an enumeration value it does not have", roster,
+         [](Json& j) { j["frds"]["Cat"]["quest"][1][0]["type"] = "Fishing"; },
+         "record.frds.Cat.quest[1][0].type: \"Fishing\" is not a value of its enumeration"},
+        {"a quest row of one cell", roster, [](Json& j) { j["frds"]["Cat"]["quest"][1] = Json::array({nullptr}); },
+         "record.frds.Cat.quest[1]: is not a row of 3 cells"},
+        {"a friendship no float holds", roster, [](Json& j) { j["frds"]["Cat"]["status"]["friendship"] = 1e39; },
+         "record.frds.Cat.status.friendship: is too large for a float"},
+        {"a friend filed under another", roster, [](Json& j) { j["frds"]["Cat"]["type"] = "Bear"; },
+         "record.frds.Cat.type: is \"Bear\", not the friend it is filed under"},
+        {"berries beyond 32 bits", inventory, [](Json& j) { j["berry"] = 3000000000u; },
+         "record.berry: is outside the 32-bit range"},
+        {"a negative stock", inventory, [](Json& j) { j["items"]["Dog"]["cnt"] = -1; },
+         "record.items.Dog.cnt: is negative; the game holds no fewer than none"},
+        {"an item filed under another", inventory, [](Json& j) { j["items"]["Dog"]["meta"]["type"] = "bear02"; },
+         "record.items.Dog.meta.type: is \"bear02\", not the key it is filed under"},
+        {"a member left out", inventory, [](Json& j) { j.erase("ticket"); }, "record: has no member \"ticket\""},
+        {"a cafe that is null", store, [](Json& j) { j["cafes"]["Cafe0"] = nullptr; },
+         "record.cafes.Cafe0: is not an object"},
+        {"a reference to no object", store, [](Json& j) { j["facilites"][2]["value"]["$ref"] = 9; },
+         "record.facilites[2].value.$ref: names no object marked \"$id\" before it"},
+        {"a reference to another class", store,
+         [](Json& j) {
+             j["cafes"]["Cafe0"]["$id"] = 5;
+             j["facilites"][0]["value"] = Json{{"$ref", 5}};
+         },
+         "record.facilites[0].value.$ref: names an object of another class"},
+        {"a facility key twice", store, [](Json& j) { j["facilites"][2]["key"]["Right"] = 0; },
+         "record.facilites[2].key: is the key of an earlier facility too"},
+        {"a date that is no date", codec.Encode(S::FilledParttime()),
+         [](Json& j) { j["babysitterTime"] = "yesterday"; },
+         "record.babysitterTime: \"yesterday\" is not a date-time such as \"2026-12-23T10:00:00 local\""},
+        {"a cell of a list of the wrong kind", codec.Encode(S::FilledTime()), [](Json& j) { j["matShopDis"][0] = 1; },
+         "record.matShopDis[0]: is not true or false"},
+    };
+    for (const Row& row : rows) {
+        Json json = SaveFileJson::Dump(row.file);
+        row.damage(json);
+        try {
+            SaveFileJson::Encode(json);
+            ADD_FAILURE() << row.fault << ": no error";
+        } catch (const SaveFileJson::Error& e) {
+            EXPECT_STREQ(e.what(), row.message) << row.fault;
+        }
     }
+}
+
+// The barista's earnings panel may hold no barista: null in the JSON, and written back as such.
+TEST(SaveFileJson, AnAbsentBaristaIsWrittenAsNone) {
+    EmployeeData employee = S::FilledEmployee();
+    employee.lastBarista.reset();
+    const std::vector<uint8_t> bytes = SaveFileCodec().Encode(employee);
+    const SaveFileJson::Json json = SaveFileJson::Dump(bytes);
+    EXPECT_TRUE(json["lastBarista"].is_null());
+    EXPECT_EQ(SaveFileJson::Encode(json), bytes);
 }
 
 }  // namespace
