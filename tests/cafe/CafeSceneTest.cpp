@@ -66,15 +66,6 @@ void CafeSceneTest::TearDown() {
     GameTest::TearDown();
 }
 
-void CafeSceneTest::SetRoster(const std::vector<game::FriendType>& friends) {
-    auto& roster = Singleton<game::MyFrdMng>::Instance().Value();
-    std::vector<game::FriendType> met;
-    roster.ForEach([&](game::FriendType t, const auto&) { met.push_back(t); });
-    for (game::FriendType t : met) roster.Remove(t);
-    for (game::FriendType t : friends) roster.Add(Singleton<game::FriendMng>::Instance().Get(t));
-    Singleton<game::MyFrdMng>::Instance().Save();
-}
-
 void CafeSceneTest::LoadCafe() {
     // As if the player had just left the cafe: the barista has earned nothing to pay out on opening.
     Singleton<game::EmployeeDataMng>::Instance().Value().ChangeCafeCloseTime(engine::Clock::Now());

@@ -32,8 +32,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Replaces the roster (saved) with these friends.
-    static void SetRoster(const std::vector<game::FriendType>& friends);
     // A new world with the cafe scene, after its first frame: the cafe is set up and arrivals have begun.
     void LoadCafe();
     // Runs the game for `seconds` in frames of `step`, the device clock moving with the frames.

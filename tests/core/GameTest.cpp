@@ -7,6 +7,9 @@
 
 #include "base/Singleton.h"
 #include "core/BootSequence.h"
+#include "core/Friend.h"
+#include "core/FriendMng.h"
+#include "core/MyFrdMng.h"
 #include "core/SaveLoadMng.h"
 #include "core/SaveQueue.h"
 #include "engine/Clock.h"
@@ -66,5 +69,16 @@ void GameTest::Write(std::string_view saveDir, const std::string& content) const
 engine::DateTime GameTest::At(int hour, int minute, int second, int day) {
     return engine::DateTime::FromParts(2026, 12, day, hour, minute, second);
 }
+
+void GameTest::SetRoster(const std::vector<FriendType>& friends) {
+    auto& roster = Singleton<MyFrdMng>::Instance().Value();
+    std::vector<FriendType> met;
+    roster.ForEach([&](FriendType t, const auto&) { met.push_back(t); });
+    for (FriendType t : met) roster.Remove(t);
+    for (FriendType t : friends) roster.Add(Singleton<FriendMng>::Instance().Get(t));
+    Singleton<MyFrdMng>::Instance().Save();
+}
+
+std::shared_ptr<Friend> GameTest::Met(FriendType type) { return Singleton<MyFrdMng>::Instance().Value().Get(type); }
 
 }  // namespace game::test

@@ -10,8 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "content/FriendTypes.h"
 #include "core/TestCodec.h"
 #include "engine/DateTime.h"
+
+namespace game {
+struct Friend;
+}
 
 namespace game::test {
 
@@ -33,6 +38,11 @@ protected:
     std::filesystem::path FileOf(std::string_view saveDir) const;
     std::vector<uint8_t> Bytes(std::string_view saveDir) const;
     void Write(std::string_view saveDir, const std::string& content) const;
+
+    // Replaces the roster (saved) with these friends, as the catalogue makes them.
+    static void SetRoster(const std::vector<FriendType>& friends);
+    // The friend of that type in the roster, or null when the player has not met it.
+    static std::shared_ptr<Friend> Met(FriendType type);
 
     static engine::DateTime At(int hour, int minute = 0, int second = 0, int day = 23);
 

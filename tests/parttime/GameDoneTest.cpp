@@ -61,8 +61,8 @@ TEST_F(GameDoneTest, AWonGamePaysFortyBerriesThreeItemsTheBonusAndTheQuestAndFre
     SendTo(Parttime::Babysitter, FriendType::Dog, 3);
     const int berry = Berry();
     const auto before = Items();
-    const int questDone = Frd(FriendType::Dog)->quest[0][0]->done;
-    ASSERT_EQ(Frd(FriendType::Dog)->IsQuest(game::QuestType::Babysitter), 0);
+    const int questDone = Met(FriendType::Dog)->quest[0][0]->done;
+    ASSERT_EQ(Met(FriendType::Dog)->IsQuest(game::QuestType::Babysitter), 0);
 
     gameDone->Load(Parttime::Babysitter, true, 3, 40);
 
@@ -98,7 +98,7 @@ TEST_F(GameDoneTest, AWonGamePaysFortyBerriesThreeItemsTheBonusAndTheQuestAndFre
     EXPECT_EQ(Jobs().BabysitterFrd(), nullptr);
     EXPECT_FALSE(Jobs().babysitterFrd.has_value());
     EXPECT_TRUE(Jobs().BabysitterDone());
-    EXPECT_EQ(Frd(FriendType::Dog)->quest[0][0]->done, questDone + 1);
+    EXPECT_EQ(Met(FriendType::Dog)->quest[0][0]->done, questDone + 1);
 }
 
 TEST_F(GameDoneTest, ALostGameSaysNeverMindKeepsTheGamesReasonAndPaysWhatTheGameGives) {
@@ -135,7 +135,7 @@ TEST_F(GameDoneTest, TheBonusFollowsTheFriendsValueForTheJob) {
         SetValues(FriendType::Rabbit, row.job, row.value);
         // Another value high does not count: only the job's own.
         for (Parttime other : {Parttime::Babysitter, Parttime::Sandwich, Parttime::Delivery, Parttime::Salon})
-            if (game::FactsOf(other).needed != game::FactsOf(row.job).needed) Frd(FriendType::Rabbit)->status.*game::FactsOf(other).needed = 1;
+            if (game::FactsOf(other).needed != game::FactsOf(row.job).needed) Met(FriendType::Rabbit)->status.*game::FactsOf(other).needed = 1;
         SendTo(row.job, FriendType::Rabbit, 61);
         const int berry = Berry();
         gameDone->Load(row.job, false, 1, 20);

@@ -146,7 +146,7 @@ TEST_F(ParttimeSceneTest, CheeringUpForBerriesChoosesTheFriendOnlyWhenThePayment
         ASSERT_TRUE(Tap(kChoice + "/Happiness/BtnBerry"));
         const bool paid = berry >= 20;
         EXPECT_EQ(Wallet().Berry(), paid ? 0 : 19);
-        EXPECT_EQ(Frd(FriendType::Deer)->status.happiness, paid ? 75 : 70);
+        EXPECT_EQ(Met(FriendType::Deer)->status.happiness, paid ? 75 : 70);
         EXPECT_EQ(Chosen(FriendType::Deer), paid);
         EXPECT_EQ(Shown(kChoice + "/NeedBerry"), !paid);
         EXPECT_EQ(MarkOn(FriendType::Deer), paid ? "" : "happy");
@@ -163,7 +163,7 @@ TEST_F(ParttimeSceneTest, CheeringUpWithAVideoMakesTheFriendFullyHappyAndChosen)
     ASSERT_TRUE(Tap(Face(FriendType::Deer)));
     ASSERT_TRUE(Tap(kChoice + "/Happiness/BtnAd"));
     Run(kStep);
-    EXPECT_EQ(Frd(FriendType::Deer)->status.happiness, 100);
+    EXPECT_EQ(Met(FriendType::Deer)->status.happiness, 100);
     EXPECT_TRUE(Chosen(FriendType::Deer));
     EXPECT_EQ(MarkOn(FriendType::Deer), "");
 }
@@ -198,7 +198,7 @@ TEST_F(ParttimeSceneTest, GoingNeedsAFriendAndEnoughTicketsAndSpendsNothingOther
         if (!went) {
             EXPECT_TRUE(Shown(kChoice + "/" + row.notice));
         }
-        EXPECT_EQ(Frd(FriendType::Dog)->status.happiness, went ? 85 : 90);
+        EXPECT_EQ(Met(FriendType::Dog)->status.happiness, went ? 85 : 90);
         EXPECT_EQ(Jobs().BabysitterFrd() != nullptr, went);
         EXPECT_EQ(Shown(kChoice), !went);
         EXPECT_EQ(TextAt(kOption + "/Ticket"), std::to_string(row.ticketsAfter));
@@ -208,7 +208,7 @@ TEST_F(ParttimeSceneTest, GoingNeedsAFriendAndEnoughTicketsAndSpendsNothingOther
 TEST_F(ParttimeSceneTest, GoingTogetherSpendsTwoTicketsAndOpensTheGameWhereThereIsOne) {
     SetTickets(2);
     SetValues(FriendType::Dog, Parttime::Babysitter, 50, 3);
-    Frd(FriendType::Dog)->AddHappiness(0);
+    Met(FriendType::Dog)->AddHappiness(0);
     LoadScene("parttime_scene");
     AddRewardingAds();
     OpenJob("Babysitter");
@@ -219,7 +219,7 @@ TEST_F(ParttimeSceneTest, GoingTogetherSpendsTwoTicketsAndOpensTheGameWhereThere
     ASSERT_TRUE(Tap(kChoice + "/Card/BtnGoWith"));
     Run(kStep);
     EXPECT_EQ(Wallet().Ticket(), 0);
-    EXPECT_EQ(Frd(FriendType::Dog)->status.happiness, 95);
+    EXPECT_EQ(Met(FriendType::Dog)->status.happiness, 95);
     EXPECT_EQ(Jobs().BabysitterFrd()->type, FriendType::Dog);
     EXPECT_TRUE(Shown("Babysitter/Board")) << "the babysitter game is open";
 }
@@ -272,14 +272,14 @@ TEST_F(ParttimeSceneTest, AFriendSentAloneCountsDownOnTheWorkBoardAndComesBackWi
     // Past the hour the job's button opens the result board: 20 berries, the bonus of 15, one item.
     SendTo(Parttime::Babysitter, FriendType::Dog, 61);
     const int berry = Wallet().Berry();
-    const int quest = Frd(FriendType::Dog)->quest[0][0]->done;
+    const int quest = Met(FriendType::Dog)->quest[0][0]->done;
     OpenJob("Babysitter");
     EXPECT_TRUE(Shown(kOption + "/Done"));
     EXPECT_EQ(Wallet().Berry(), berry + 35);
     EXPECT_EQ(TextAt(kOption + "/Done/Card/Get"), "+ 35베리");
     EXPECT_TRUE(Shown(kOption + "/Done/Card/ItemGet/1"));
     EXPECT_EQ(TextAt(kOption + "/MyBerry/Num"), std::to_string(berry + 35));
-    EXPECT_EQ(Frd(FriendType::Dog)->quest[0][0]->done, quest + 1);
+    EXPECT_EQ(Met(FriendType::Dog)->quest[0][0]->done, quest + 1);
     EXPECT_EQ(Jobs().BabysitterFrd(), nullptr);
     // Closing it lands on the choice for the same job, the friend free again.
     ASSERT_TRUE(Tap(kOption + "/Done/Card/BtnOk"));

@@ -38,21 +38,8 @@ void ParttimeTest::TearDown() {
     GameTest::TearDown();
 }
 
-void ParttimeTest::SetRoster(const std::vector<game::FriendType>& friends) {
-    auto& roster = Singleton<game::MyFrdMng>::Instance().Value();
-    std::vector<game::FriendType> met;
-    roster.ForEach([&](game::FriendType t, const auto&) { met.push_back(t); });
-    for (game::FriendType t : met) roster.Remove(t);
-    for (game::FriendType t : friends) roster.Add(Singleton<game::FriendMng>::Instance().Get(t));
-    Singleton<game::MyFrdMng>::Instance().Save();
-}
-
-std::shared_ptr<game::Friend> ParttimeTest::Frd(game::FriendType type) {
-    return Singleton<game::MyFrdMng>::Instance().Value().Get(type);
-}
-
 void ParttimeTest::SetValues(game::FriendType type, game::Parttime job, int value, int happiness) {
-    auto frd = Frd(type);
+    auto frd = Met(type);
     ASSERT_TRUE(frd) << game::Name(type) << " is not met";
     frd->status.*game::FactsOf(job).needed = value;
     frd->status.happiness = happiness;

@@ -20,10 +20,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Replaces the roster (saved) with these friends, as the catalogue has them.
-    static void SetRoster(const std::vector<game::FriendType>& friends);
-    // The roster's friend of that type.
-    static std::shared_ptr<game::Friend> Frd(game::FriendType type);
     // Sets the friend's value for the job and its happiness (saved).
     static void SetValues(game::FriendType type, game::Parttime job, int value, int happiness = 100);
     // Puts the friend on the job, started `minutesAgo` minutes before now (saved).

@@ -57,19 +57,6 @@ void VillaSceneTest::TearDown() {
     GameTest::TearDown();
 }
 
-void VillaSceneTest::SetRoster(const std::vector<game::FriendType>& friends) {
-    auto& roster = Singleton<game::MyFrdMng>::Instance().Value();
-    std::vector<game::FriendType> met;
-    roster.ForEach([&](game::FriendType t, const auto&) { met.push_back(t); });
-    for (game::FriendType t : met) roster.Remove(t);
-    for (game::FriendType t : friends) roster.Add(Singleton<game::FriendMng>::Instance().Get(t));
-    Singleton<game::MyFrdMng>::Instance().Save();
-}
-
-std::shared_ptr<game::Friend> VillaSceneTest::Met(game::FriendType type) {
-    return Singleton<game::MyFrdMng>::Instance().Value().Get(type);
-}
-
 void VillaSceneTest::SetChapter(game::FriendType type, int story, bool questsDone) {
     auto f = Met(type);
     ASSERT_TRUE(f);

@@ -28,10 +28,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Replaces the roster (saved) with these friends, as the catalogue has them.
-    static void SetRoster(const std::vector<game::FriendType>& friends);
-    // The roster's friend of that type.
-    static std::shared_ptr<game::Friend> Met(game::FriendType type);
     // Sets the friend's chapter and marks its current quests done (all of them, or all but the last).
     static void SetChapter(game::FriendType type, int story, bool questsDone);
     static void Give(game::ItemType item, int count);
