@@ -9,6 +9,7 @@
 #include "core/FriendMng.h"
 #include "core/InventoryMng.h"
 #include "core/MyFrdMng.h"
+#include "core/SettingMng.h"
 #include "core/TimeMng.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
@@ -119,7 +120,9 @@ void FindBot::Act() {
 void FindBot::StartGame() {
     const int berry = Singleton<game::InventoryMng>::Instance().Value().Berry();
     const int cost = Singleton<game::TimeMng>::Instance().Value().FindCost();
-    if (TextAt(touch, "Find/RopeBuy/Card/Text") != std::to_string(cost) + "베리") Fail("the start panel shows another cost than " + std::to_string(cost));
+    const bool english = Singleton<game::SettingMng>::Instance().CurrentLanguage() == game::Language::English;
+    const std::string shown = std::to_string(cost) + (english ? "berry" : "베리");
+    if (TextAt(touch, "Find/RopeBuy/Card/Text") != shown) Fail("the start panel shows another cost than " + shown);
     if (!touch.Tap("Find/RopeBuy/Card/BtnStart")) return Fail("the start button cannot be touched");
     const int paid = berry - Singleton<game::InventoryMng>::Instance().Value().Berry();
     if (paid != cost) Fail("opening the item board took " + std::to_string(paid) + " berries, the cost is " + std::to_string(cost));

@@ -8,6 +8,12 @@ add_test(NAME find_bot_600
                  --minutes 600 --seed 1 --lang ko --data ${FIND_RUN}/bot --clock 2026-12-23T10:00:00
          WORKING_DIRECTORY ${FIND_RUN})
 set_tests_properties(find_bot_600 PROPERTIES TIMEOUT 300)
+# The same in English, where the panels' texts are the English ones.
+add_test(NAME find_bot_600_en
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/fresh_data.sh ${FIND_RUN}/bot_en -- $<TARGET_FILE:berrycafe> --headless --bot find
+                 --minutes 600 --seed 2 --lang en --data ${FIND_RUN}/bot_en --clock 2026-12-23T10:00:00
+         WORKING_DIRECTORY ${FIND_RUN})
+set_tests_properties(find_bot_600_en PROPERTIES TIMEOUT 300)
 foreach(lang en ko)
   add_test(NAME first_hour_bot_${lang}
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/find/first_hour.sh $<TARGET_FILE:berrycafe> $<TARGET_FILE:cafe-save>
