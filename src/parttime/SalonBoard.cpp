@@ -242,6 +242,9 @@ engine::Routine SalonBoard::StartJobRoutine() {
 
 engine::Routine SalonBoard::GameSuccess() {
     co_await engine::WaitSeconds(2);
+    // A last customer who leaves during a pause ends the game only once the player plays on, so the
+    // result never opens under the pause panel.
+    while (isPause) co_await engine::NextFrame();
     if (gameOver) co_return;
     gameOver = true;
     inPlay = false;

@@ -162,6 +162,30 @@ INSTANTIATE_TEST_SUITE_P(Results, SalonPay,
                          ::testing::Values(PayCase{0, false, 0}, PayCase{1, false, 1}, PayCase{2, false, 1}, PayCase{3, false, 1},
                                            PayCase{4, false, 2}, PayCase{5, true, 3}));
 
+// The last customer leaving while the player has paused: the game ends only once the player plays on,
+// so the result never opens under the pause panel and its continue button stays in reach.
+TEST_F(SalonGame, AWinDuringAPauseEndsTheGameAfterContinue) {
+    LoadSalon();
+    SkipTitle();
+    const int berries = Berries();
+    for (int i = 0; i < SalonBoard::kCustomers; ++i) {
+        Serve(SalonOrder::kCutAndDry);
+        if (i + 1 < SalonBoard::kCustomers) Run(1.1);
+    }
+    Back();
+    Run(5);
+    EXPECT_TRUE(Shown("SalonGame/Pause"));
+    EXPECT_FALSE(Shown("SalonGame/GameDone"));
+    EXPECT_FALSE(chair->gameOver);
+    ASSERT_TRUE(Tap("Pause/BtnPlay"));
+    Run(0.1);
+    EXPECT_TRUE(chair->gameOver);
+    EXPECT_TRUE(chair->gameSuccess);
+    EXPECT_FALSE(Shown("SalonGame/Pause"));
+    EXPECT_TRUE(Shown("SalonGame/GameDone"));
+    EXPECT_EQ(Berries() - berries, SalonBoard::kBerries + Bonus());
+}
+
 // Lost at the washing station: the station goes with the chair, and the end is paid once.
 TEST_F(SalonGame, ThirdLifeLostAtTheStationEndsOnce) {
     LoadSalon();
