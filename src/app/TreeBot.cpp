@@ -67,6 +67,7 @@ struct TreeBot::State {
     double nextCheck = 0, nextSaveCheck = 60;
     double lastVisit = 0;
     int64_t berriesShown = 0;  // what the berry counter's "+N" showed, summed
+    double lastDiff = -10;     // when the counter last showed a berry's "+N"
     int startBerry = 0;
     int visits = 0, rewarded = 0, unrewarded = 0, menusServed = 0, hits = 0, misses = 0, berries = 0;
     int blockedTries = 0, repeatTries = 0, thirdPicks = 0, pauses = 0, backKeys = 0;
@@ -219,9 +220,13 @@ void TreeBot::TapBerries() {
         state->counting = false;
         if (!tapped) continue;
         const std::string diff = TextAt(At(std::string(kBoard) + "MyBerry/Diff"));
-        const int shown = diff.size() > 1 && diff[0] == '+' ? std::atoi(diff.c_str() + 1) : 0;
+        int shown = diff.size() > 1 && diff[0] == '+' ? std::atoi(diff.c_str() + 1) : 0;
+        // The counter clears a change one second after it showed it, and a later change does not put
+        // that clearing off: a berry touched just before it may show nothing by the end of its frame.
+        if (diff.empty() && state->time - state->lastDiff <= 1 + step) shown = Wallet().Berry() - before;
         if (shown < 1 || shown > 3) Fail("a berry showed '" + diff + "'");
         if (Wallet().Berry() != before + shown) Fail("a berry showing " + diff + " paid " + std::to_string(Wallet().Berry() - before));
+        state->lastDiff = state->time;
         state->berriesShown += shown;
         ++state->berries;
         // The tap's frame may have ended the berry's five seconds: look it up again.
