@@ -522,7 +522,8 @@ int ParttimeBot::Play(double minutes, std::ostream& out, std::ostream& err) {
     Check();
     CheckSaves();
     if (collected == 0) Fail("no job was collected");
-    if (minutes >= 300 && (wins == 0 || losses == 0)) Fail("the babysitter games were all won or all lost");
+    // The bot plays well but not perfectly: over ten games or more, both a win and a loss come up.
+    if (games >= 10 && (wins == 0 || losses == 0)) Fail("the babysitter games were all won or all lost");
     out << "part-time bot: " << minutes << " minutes (" << static_cast<int>(time / 60) << " played, "
         << static_cast<int>(clockMoved / 60) << " on the clock)\n"
         << "  friends sent: " << sent << ", collected: " << collected << ", cheered up: " << cheered << "\n"
