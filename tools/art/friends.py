@@ -405,6 +405,10 @@ class Rig:
 
     # ---- things worn on or in front of the head -----------------------------------------------
     def front(self):
+        return self.front_ears() + self.worn()
+
+    def front_ears(self):
+        """Ears that hang or fold over the face, drawn in front of the head."""
         f, sw, o = self.f, self.sw, self.o()
         out = []
         e = f["ears"]
@@ -424,6 +428,12 @@ class Rig:
             for s in (-1, 1):
                 pts = [(s * 92, -50), (s * 50, -80), (s * 98, -4)]
                 out.append(path(rounded_poly(pts, 10), ear, o, sw))
+        return out
+
+    def worn(self):
+        """What the friend wears on the head: a bow, a flower, a hat, a crown, glasses, a leaf or a ribbon."""
+        f, sw, o = self.f, self.sw, self.o()
+        out = []
         kind, col = f["acc"]
         col = self.c(col)
         if kind == "bow":

@@ -35,11 +35,53 @@ def hair_colour(f):
     return mix(f["dark"], f["body"], 0.35)
 
 
+# Hats that cover the top of the head, by the height of their lower edge in head units. On the cut
+# customer such a hat rides up on the new hair, a little smaller, so the hair shows under its brim.
+HATS = {"cap": -44, "beret": -56, "crown": -66}
+HAT_SCALE = 0.82
+
+
+def _wears_hat(f):
+    return f["acc"][0] in HATS
+
+
+def _raised_hat(r):
+    """The friend's hat perched on the finished cut: its lower edge on the crown of the hair."""
+    bottom = HATS[r.f["acc"][0]]
+    return [g([g(r.worn(), ty=-bottom)], ty=-r.hh * 1.0, s=HAT_SCALE)]
+
+
+def _hatted_cut(r, col, styled):
+    """The finished cut of a friend with a hat: a fuller bob that shows all round under the brim."""
+    hw, hh, sw = r.hw, r.hh, r.sw
+    o = INK
+    out = []
+    for s in (-1, 1):
+        out.append(ellipse(s * hw * 0.8, -hh * 0.42, 24, 34, col, o, sw, rot=s * -20))
+    bob = "M%s Q%s %s Q%s %s Q%s %s Z" % (
+        S.pt(-hw * 0.82, -hh * 0.5), S.pt(-hw * 0.9, -hh * 1.22), S.pt(0, -hh * 1.2),
+        S.pt(hw * 0.9, -hh * 1.22), S.pt(hw * 0.82, -hh * 0.5), S.pt(0, -hh * 0.64), S.pt(-hw * 0.82, -hh * 0.5))
+    # a short fringe: locks whose tips show below the bob's brow line
+    for i in range(5):
+        x = -hw * 0.52 + i * hw * 0.26
+        y = -hh * (0.62 if i in (0, 4) else 0.58)
+        out.append(path(rounded_poly([(x - 15, y - 14), (x + 15, y - 14), (x + 4, y + 16)], 6), col, o, sw * 0.8))
+    out.append(path(bob, col, o, sw))
+    if styled:
+        out.append(path("M%s Q%s %s" % (S.pt(-hw * 0.66, -hh * 0.62), S.pt(-hw * 0.7, -hh * 0.84), S.pt(-hw * 0.5, -hh * 0.94)),
+                        "none", P.SNOW, sw * 0.9, op=0.7))
+        for x, y in ((hw * 0.9, -hh * 1.0), (-hw * 0.96, -hh * 0.86)):
+            out.append(path(rounded_poly(S.star_pts(x, y, 13, 5, 4), 2), P.SNOW, o, sw * 0.5))
+    return out
+
+
 def _hair(r, stage, col, styled=False):
     """Hair on the rig's head: stage 3 shaggy and long, stage 0 a neat cut; it stays above the eyes."""
     hw, hh, sw = r.hw, r.hh, r.sw
     o = INK
     out = []
+    if stage == 0 and _wears_hat(r.f):
+        return _hatted_cut(r, col, styled)
     if stage >= 2:
         drop = 0.62 if stage == 3 else 0.38
         for s in (-1, 1):
@@ -89,8 +131,11 @@ def _customer(f, stage=None, dye=None):
     k = 0.96
     r = Rig(f, 5 / k)
     col = DYES[dye] if dye else hair_colour(f)
-    hair = _hair(r, 0 if dye else stage, col, styled=bool(dye))
-    sv.add(_place([r.tail(0.75)] + r.seat_body() + r.back() + r.head() + r.face() + hair + r.front() + r.neck(), 137, 180, k))
+    stage = 0 if dye else stage
+    hair = _hair(r, stage, col, styled=bool(dye))
+    worn = _raised_hat(r) if stage == 0 and _wears_hat(f) else r.worn()
+    sv.add(_place([r.tail(0.75)] + r.seat_body() + r.back() + r.head() + r.face() + hair + r.front_ears() + worn + r.neck(),
+                  137, 180, k))
     return sv
 
 
