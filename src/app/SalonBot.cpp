@@ -328,7 +328,7 @@ bool SalonBot::PlayGame() {
 int SalonBot::Play(double minutes, std::ostream& out, std::ostream& err) {
     const double limit = minutes * 60;
     Wait(step);  // the screen's first frame sets it up before a finger can reach it
-    while (state->games < kGames && state->time < limit) {
+    while (state->games < games && state->time < limit) {
         if (state->games > 0) {
             SendFriend();
             world.LoadScene("salon_scene");
@@ -341,7 +341,7 @@ int SalonBot::Play(double minutes, std::ostream& out, std::ostream& err) {
         << "  won " << state->wins << ", lost " << state->losses << " (" << state->timeouts << " on the clock)\n"
         << "  customers finished: " << state->customers << ", taps " << state->taps << ", wrong on purpose " << state->mistakes
         << ", lives lost " << state->lifeLost << ", pauses " << state->pauses << "\n";
-    if (state->games < kGames && state->failures.empty()) Fail("only " + std::to_string(state->games) + " games in the minutes given");
+    if (state->games < games && state->failures.empty()) Fail("only " + std::to_string(state->games) + " games in the minutes given");
     if (state->failures.empty()) {
         out << "  every check held\n";
         return 0;

@@ -24,18 +24,20 @@ public:
     // waiting until their clock runs out.
     static constexpr double kMistakeRate = 0.018;
     static constexpr double kDawdleRate = 0.02;
-    static constexpr int kGames = 10;
 
     SalonBot(engine::World& world, ScriptDriver& frames, double step, uint64_t seed);
     ~SalonBot() override;
     // A played-in save: the first-play tutorial done, five friends met, Korean, and a friend sent to
     // the salon. The salon's own help is left for the first game to show.
     void Prepare() override;
-    // Plays up to kGames games within the minutes.
+    void SetGames(int n) override { games = n; }
+    // Plays the games asked for (ten unless told) within the minutes.
     int Play(double minutes, std::ostream& out, std::ostream& err) override;
 
 private:
     struct State;
+
+    int games = 10;
 
     // Sends a friend to the salon, as the part-time screen does before the game.
     static void SendFriend();

@@ -9,6 +9,11 @@ add_test(NAME salon_bot_10
                  "$<TARGET_FILE:berrycafe> --headless --bot salon --minutes 60 --seed 1 --lang ko --data ${SALON_RUN}/bot --clock 2026-12-23T10:00:00 | tee /dev/stderr | grep -Eq 'won [1-9][0-9]*, lost [1-9]'"
          WORKING_DIRECTORY ${SALON_RUN})
 set_tests_properties(salon_bot_10 PROPERTIES TIMEOUT 300)
+# As many games as asked for, in English.
+add_test(NAME salon_bot_games_en
+         COMMAND ${FRESH} ${SALON_RUN}/bot_en -- bash -c
+                 "$<TARGET_FILE:berrycafe> --headless --bot salon --games 3 --seed 4 --lang en --data ${SALON_RUN}/bot_en --clock 2026-12-23T10:00:00 | tee /dev/stderr | grep -q '^salon bot: 3 games'"
+         WORKING_DIRECTORY ${SALON_RUN})
 # A won game in Korean and a lost one in English, with the help pages, a pause and the end panel; the saved
 # wallet then holds the 40 berries (Rabbit's curiosity earns no bonus) and 3 or 1 status items, and the
 # salon job is free again.
