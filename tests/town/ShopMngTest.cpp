@@ -182,5 +182,22 @@ TEST_F(ShopMngTest, TheGiftsWaitGoesOnCountingAfterTheMapOpenedOverTheShop) {
     EXPECT_EQ(TextOf("Shop/AdPopup/BtnYes/Label"), "59:56");
 }
 
+// The map opened within the second a box's price shows on the berry counter: back in the shop, the
+// price still goes away a second later instead of staying on the counter.
+TEST_F(ShopMngTest, ABoxsPriceLeavesTheCounterAfterTheMapOpenedOverIt) {
+    Wallet(1000);
+    LoadShop();
+    ASSERT_TRUE(Tap("Shop/EventBox"));
+    EXPECT_EQ(TextOf("Shop/MyBerry/Diff"), "-200");
+    world->SetBackHeld(true);
+    Run(kStep);
+    world->SetBackHeld(false);
+    ASSERT_TRUE(world->FindPath("Map/MapPanel")->ActiveInHierarchy());
+    Run(1);
+    ASSERT_TRUE(Tap("Map/MapPanel/BtnClose"));
+    Run(1.25);
+    EXPECT_EQ(TextOf("Shop/MyBerry/Diff"), "");
+}
+
 }  // namespace
 }  // namespace game::test
