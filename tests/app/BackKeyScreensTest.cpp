@@ -1,18 +1,17 @@
 // What the back key does on every screen of the town, with a panel open and with none, pressed as a
 // player presses it: the screen's buttons are touched where they are drawn and the key is held for a
-// frame. The map opens over the cafe, the lake and the shop with whatever is open left as it was;
-// the part-time screen, the villa and the tree close what is open and open the map in one press; the
-// job games pause and go on; over the map the key toggles the options panel.
+// frame. The map opens over the cafe and the lake, and in place of the shop, with whatever is open
+// left as it was for when the map closes; the part-time screen, the villa and the tree close what is
+// open and open the map in one press; the job games pause and go on; over the map the key toggles the
+// options panel.
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/ShippedGameTest.h"
 #include "base/Singleton.h"
-#include "content/EnumNames.h"
 #include "core/FriendMng.h"
 #include "core/MyFrdMng.h"
 #include "core/ParttimeDataMng.h"

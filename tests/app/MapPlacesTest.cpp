@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,10 +35,13 @@ std::vector<std::string> PlacesDrawnBy(const std::string& sprite) {
     std::ostringstream text;
     text << file.rdbuf();
     const std::string svg = text.str();
-    static const std::regex mark(R"re(data-place="([a-z]+)")re");
+    const std::string mark = "data-place=\"";
     std::vector<std::string> places;
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), mark); it != std::sregex_iterator(); ++it)
-        places.push_back((*it)[1]);
+    for (std::size_t at = svg.find(mark); at != std::string::npos; at = svg.find(mark, at + 1)) {
+        const std::size_t from = at + mark.size(), to = svg.find('"', from);
+        if (to == std::string::npos) break;
+        places.push_back(svg.substr(from, to - from));
+    }
     return places;
 }
 
