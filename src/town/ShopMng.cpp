@@ -197,11 +197,17 @@ void ShopMng::ShowAd() {
             counter->ShowDiff(berries);
         }
         // The ad controller restarts the hour once this handler returns: the wait is shown a frame later.
-        StartRoutine(AfterReward());
+        StartRoutine(SetAdNextFrame());
     });
 }
 
-engine::Routine ShopMng::AfterReward() {
+void ShopMng::OnEnable() {
+    // The wait died with the hiding, and the button's label reads its own word back as it is shown.
+    GameObject* popup = adPopup.Get();
+    if (popup && popup->ActiveSelf()) StartRoutine(SetAdNextFrame());
+}
+
+engine::Routine ShopMng::SetAdNextFrame() {
     co_await engine::NextFrame();
     SetAd();
 }

@@ -28,7 +28,7 @@ class ShopMng : public engine::ComponentOf<ShopMng>, public BackKeyScreen, publi
 public:
     static constexpr int kBoxPrice = 200;
     // "back": what the back key does over the shop.
-    BackOption back = BackOption::MapWithout;
+    BackOption back = BackOption::Map;
     // From scene data, each by default where the shop scene has it.
     engine::ObjectId eventBox;       // "eventBox": the box's button, "EventBox" (children "Text", "Box", "Prize", "NotEnough", "Button")
     ui::Ref<ui::StarShow> starShow1; // "starShow1": the star level, "StarShow"
@@ -46,6 +46,8 @@ public:
     void Configure(const engine::ComponentData& data) override;
     void Awake() override;
     void Start() override;
+    // Shown again after the map hid the shop: an open gift offer takes up its wait again.
+    void OnEnable() override;
     // The box as today's count allows: ready to open, or closed for the day.
     void EventBoxSet();
     // Opens the box: refused when today's five are used or the berries are short.
@@ -60,7 +62,8 @@ public:
 
 private:
     engine::Routine CountDown();
-    engine::Routine AfterReward();
+    // Puts the gift's state on its button a frame later, once the frame's own label updates are done.
+    engine::Routine SetAdNextFrame();
     // Shows the box's words in the player's language and keeps both for a change of language.
     void SetBoxText(const std::string& korean, const std::string& english);
     void SetAdLabel(const std::string& text);

@@ -28,6 +28,11 @@ void MyBerry::ShowDiff(int berry) {
     if (Object().ActiveInHierarchy()) StartRoutine(WaitSeconds(1, [this] { ShowNull(); }));
 }
 
+void MyBerry::OnEnable() {
+    engine::Text* t = TextOf(Object(), 1);
+    if (t && !t->GetText().empty()) StartRoutine(WaitSeconds(1, [this] { ShowNull(); }));
+}
+
 void MyBerry::ShowNull() {
     if (engine::Text* t = TextOf(Object(), 1)) t->SetText("");
 }

@@ -2,6 +2,8 @@
 // played through the screen's buttons.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "base/Singleton.h"
 #include "content/FriendTypes.h"
 #include "core/FriendMng.h"
@@ -15,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 #include "find/FindGame.h"
 #include "find/FindSceneTest.h"
 #include "find/GetCharConver.h"
@@ -95,6 +98,48 @@ TEST_F(FindGameTest, WithoutTracesTheBoardSaysSoAndAGameGoesAhead) {
     ASSERT_TRUE(Tap("Find/Items/BtnSkip"));
     ASSERT_TRUE(Shown("Find/FindGame"));
     EXPECT_TRUE(Game().charac.has_value());
+}
+
+// Where `o` comes in the order the screen is drawn: parents first, later siblings over earlier ones.
+int DrawOrder(engine::World& world, const engine::GameObject* o) {
+    int order = 0, found = -1;
+    const auto visit = [&](const auto& self, const engine::GameObject& node) -> void {
+        if (&node == o) found = order;
+        ++order;
+        for (int i = 0; i < node.ChildCount(); ++i) self(self, *node.Child(i));
+    };
+    for (const auto& root : world.SceneRoots()) visit(visit, *root);
+    return found;
+}
+
+// From its first rise to the last pull, the friend on the rope passes behind the screen's star
+// ribbon, berry counter and map button, never across them.
+TEST_F(FindGameTest, TheFriendOnTheRopeIsNeverDrawnAcrossTheStarRibbon) {
+    LoadFind();
+    ASSERT_TRUE(Tap("Find/RopeBuy/Card/BtnStart"));
+    ASSERT_TRUE(Tap("Find/Items/BtnSkip"));
+    ASSERT_TRUE(Shown("Find/FindGame"));
+    engine::GameObject* rider = world->FindPath("Find/FindGame/Rope/Friend");
+    ASSERT_NE(rider, nullptr);
+    int crossings = 0;
+    const auto expectBehind = [&](const char* when) {
+        for (const char* path : {"Find/Star", "Find/MyBerry", "Find/BtnMap"}) {
+            engine::GameObject* front = world->FindPath(path);
+            ASSERT_NE(front, nullptr) << path;
+            if (!front->ActiveInHierarchy() || !rider->WorldRect().Overlaps(front->WorldRect())) continue;
+            ++crossings;
+            EXPECT_GT(DrawOrder(*world, front), DrawOrder(*world, rider))
+                << when << ": the friend on the rope is drawn over " << path;
+        }
+    };
+    expectBehind("at the start");
+    while (Game().Running()) {
+        const float y = Game().RopeY();
+        ASSERT_TRUE(Tap("Find/FindGame/BtnPull"));
+        expectBehind(("after a pull from " + std::to_string(y)).c_str());
+    }
+    // The friend does come down past the ribbon.
+    EXPECT_GT(crossings, 3);
 }
 
 TEST_F(FindGameTest, TheRopeRisesOnceASecondAndTheTwentyFifthPullFromTheTopBringsTheFriendUp) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "base/Singleton.h"
@@ -17,6 +18,7 @@
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Resources.h"
 #include "parttime/CharChoiceBoard.h"
 #include "parttime/ParttimeTest.h"
 #include "parttime/WorkBoard.h"
@@ -303,6 +305,33 @@ TEST_F(ParttimeSceneTest, TheWorkBoardsVideoBringsTheFriendOfTheJobShownBackAtOn
     ASSERT_TRUE(Tap(kOption + "/Work/Card/BtnClose"));
     OpenJob("Delivery");
     EXPECT_TRUE(Shown(kOption + "/Done"));
+}
+
+// Both video buttons of the screen, opened as a player opens them, are drawn in the proportions of
+// their pictures: a pill picture pulled out to a long bar flattens its round ends into an oval.
+TEST_F(ParttimeSceneTest, TheVideoButtonsAreDrawnInTheProportionsOfTheirPictures) {
+    SetValues(FriendType::Deer, Parttime::Babysitter, 50, 30);
+    SendTo(Parttime::Delivery, FriendType::Rabbit, 5);
+    LoadScene("parttime_scene");
+    Run(kStep);
+    const auto expectProportions = [&](const std::string& path) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(Shown(path));
+        engine::GameObject* button = world->FindPath(path);
+        const auto* image = button->GetComponent<engine::Image>();
+        ASSERT_NE(image, nullptr);
+        const std::optional<engine::Vec2> picture = engine::Resources::NativeSize(image->Sprite());
+        ASSERT_TRUE(picture);
+        const engine::Rect drawn = button->WorldRect();
+        EXPECT_NEAR((drawn.w / drawn.h) / (picture->x / picture->y), 1.0, 0.1)
+            << image->Sprite() << " is " << picture->x << " x " << picture->y << ", drawn " << drawn.w << " x " << drawn.h;
+    };
+    OpenJob("Delivery");
+    expectProportions(kOption + "/Work/Card/BtnAd");
+    ASSERT_TRUE(Tap(kOption + "/Work/Card/BtnClose"));
+    OpenJob("Babysitter");
+    ASSERT_TRUE(Tap(Face(FriendType::Deer)));
+    expectProportions(kChoice + "/Happiness/BtnAd");
 }
 
 TEST_F(ParttimeSceneTest, TicketsComeBackForTheTimeAwayWithinTheirLimits) {

@@ -1,6 +1,8 @@
 // The salon game as a whole: its clock through pauses and between customers, its ends and what they
 // pay, and the first visit's two help pages.
 
+#include <algorithm>
+
 #include "base/Singleton.h"
 #include "core/FriendMng.h"
 #include "core/ParttimeDataMng.h"
@@ -289,6 +291,36 @@ TEST_F(SalonGame, NextClockRunsAfterAWashedCustomer) {
     EXPECT_TRUE(chair->inPlay);
     Run(2.05);
     EXPECT_EQ(chair->timeCnt, 28);
+}
+// The stylist walks behind the chair from side to side while the customer waits: wherever it walks,
+// the board with the order's progress is never drawn over it (and it never hides the board's
+// progress by walking in front of it).
+TEST_F(SalonGame, TheStylistNeverWalksUnderTheOrderBoard) {
+    LoadSalon(false);
+    ASSERT_TRUE(Tap("Salon/Tuto1"));
+    ASSERT_TRUE(Tap("Salon/Tuto2"));
+    SkipTitle();
+    engine::GameObject* stylist = world->FindPath("SalonGame/Salon/Me");
+    engine::GameObject* board = world->FindPath("SalonGame/Salon/Info");
+    ASSERT_TRUE(stylist && board);
+    ASSERT_TRUE(Shown("SalonGame/Salon/Info"));
+    const float start = stylist->WorldRect().x;
+    float right = start;
+    bool back = false;
+    // There and back again, and a little more.
+    for (double t = 0; t < 9; t += kStep) {
+        Run(kStep);
+        const engine::Rect walker = stylist->WorldRect();
+        right = std::max(right, walker.x);
+        back = back || (right - start > 300 && walker.x - start < 1);
+        if (!board->ActiveInHierarchy()) continue;
+        ASSERT_FALSE(walker.Overlaps(board->WorldRect()))
+            << "at " << t << " s the stylist at x " << walker.x << " (" << walker.w << " x " << walker.h << " from y "
+            << walker.y << ") crosses the order board from y " << board->WorldRect().y;
+    }
+    // It did walk: the whole way to the right and back.
+    EXPECT_GT(right - start, 300);
+    EXPECT_TRUE(back);
 }
 }  // namespace
 }  // namespace parttime::test

@@ -158,5 +158,46 @@ TEST_F(ShopMngTest, AGiftJustTakenWaitsAnHourOnTheButton) {
     EXPECT_FALSE(world->FindPath("Shop/AdPopup")->ActiveSelf());
 }
 
+// The map opened over the shop by the back key hides the shop; closed again, the gift's wait goes on
+// counting on its button rather than standing still or reading as ready.
+TEST_F(ShopMngTest, TheGiftsWaitGoesOnCountingAfterTheMapOpenedOverTheShop) {
+    Singleton<TimeMng>::Instance().Value().ChangeShopAdTime();
+    LoadShop();
+    ASSERT_TRUE(Tap("Shop/BtnAd"));
+    Run(1);
+    EXPECT_EQ(TextOf("Shop/AdPopup/BtnYes/Label"), "59:59");
+    world->SetBackHeld(true);
+    Run(kStep);
+    world->SetBackHeld(false);
+    ASSERT_TRUE(world->FindPath("Map/MapPanel")->ActiveInHierarchy());
+    EXPECT_FALSE(world->FindPath("Shop")->ActiveInHierarchy());
+    Run(1);
+    ASSERT_TRUE(Tap("Map/MapPanel/BtnClose"));
+    ASSERT_TRUE(world->FindPath("Shop/AdPopup")->ActiveInHierarchy());
+    // 3.75 seconds since the gift was taken, a started second counting whole.
+    Run(1.5);
+    EXPECT_EQ(TextOf("Shop/AdPopup/BtnYes/Label"), "59:57");
+    EXPECT_FALSE(Interactable("Shop/AdPopup/BtnYes"));
+    Run(1);
+    EXPECT_EQ(TextOf("Shop/AdPopup/BtnYes/Label"), "59:56");
+}
+
+// The map opened within the second a box's price shows on the berry counter: back in the shop, the
+// price still goes away a second later instead of staying on the counter.
+TEST_F(ShopMngTest, ABoxsPriceLeavesTheCounterAfterTheMapOpenedOverIt) {
+    Wallet(1000);
+    LoadShop();
+    ASSERT_TRUE(Tap("Shop/EventBox"));
+    EXPECT_EQ(TextOf("Shop/MyBerry/Diff"), "-200");
+    world->SetBackHeld(true);
+    Run(kStep);
+    world->SetBackHeld(false);
+    ASSERT_TRUE(world->FindPath("Map/MapPanel")->ActiveInHierarchy());
+    Run(1);
+    ASSERT_TRUE(Tap("Map/MapPanel/BtnClose"));
+    Run(1.25);
+    EXPECT_EQ(TextOf("Shop/MyBerry/Diff"), "");
+}
+
 }  // namespace
 }  // namespace game::test

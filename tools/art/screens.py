@@ -3,8 +3,8 @@ options and manual cards, and the settings card.
 
 The town map is drawn for MAP_SPOTS: the centres of the six clearings the place buttons sit on,
 in canvas pixels with y going up from the bottom edge (the manifest carries them). The places are
-drawn in local units around the middle of their front edge, so the same drawing serves the map and,
-scaled down, the place's button.
+drawn in local units around the middle of their front edge and shown on their buttons; the map itself
+draws none, so each place is on it once.
 """
 import math
 import re
@@ -246,6 +246,12 @@ def _awning(x0, x1, y, depth, a, b, lw, k=6):
     return out + [path(" ".join(flaps[0]), a, INK, lw * 0.8), path(" ".join(flaps[1]), b, INK, lw * 0.8)]
 
 
+def marked(kind, body):
+    """A place's drawing, marked with the place it shows wherever it is put (the map's test counts the
+    marks on the map screen, so a place drawn twice shows)."""
+    return '<g data-place="%s">%s</g>' % (kind, "".join(body))
+
+
 def place_cafe(lw=5):
     """The berry cafe: cream walls, the blue roof, a berry-and-white awning and a cup sign."""
     w, h = 360, 170
@@ -262,7 +268,7 @@ def place_cafe(lw=5):
     out += _door(0, 76, 118, lw, P.WOOD)
     out.append(circle(0, -h - 62, 42, P.BUTTER, INK, lw))
     out += cup(-4, -h - 64, 20, lw * 0.7, plain=True)
-    return out
+    return [marked("cafe", out)]
 
 
 def place_villa(lw=5):
@@ -280,7 +286,7 @@ def place_villa(lw=5):
     for x in (-w / 2 + 30, w / 2 - 112):
         out += planter(x - 4, -20, 90, lw)
     out += _door(0, 80, 110, lw, P.BERRY_DARK)
-    return out
+    return [marked("villa", out)]
 
 
 def place_parttime(lw=5):
@@ -301,7 +307,7 @@ def place_parttime(lw=5):
     out.append(path("M-14,%s L-14,%s Q-14,%s 0,%s Q14,%s 14,%s L14,%s" % (
         S.n(-h + 26), S.n(-h + 20), S.n(-h + 14), S.n(-h + 14), S.n(-h + 14), S.n(-h + 20), S.n(-h + 26)), "none", INK, lw * 0.8))
     out.append(rect(-28, -h + 24, 56, 30, 8, P.WOOD, INK, lw * 0.8))
-    return out
+    return [marked("parttime", out)]
 
 
 def place_shop(lw=5):
@@ -320,7 +326,7 @@ def place_shop(lw=5):
     out.append(rect(-w / 2 + 110, -60, 36, 40, 10, P.LAVENDER, INK, lw * 0.7))
     out.append(rect(-w / 2 + 20, -26, 154, 14, 7, P.SNOW, INK, lw * 0.8))
     out += _door(w / 2 - 80, 78, 116, lw, P.GRAPE)
-    return out
+    return [marked("shop", out)]
 
 
 def gift(cx, cy, s, lw, box=P.BERRY, ribbon=P.GOLD):
@@ -349,19 +355,10 @@ def place_tree(lw=5):
     out.append(line(-70, -170, -70, -60, INK, lw * 0.6))
     out.append(line(-20, -170, -20, -60, INK, lw * 0.6))
     out.append(rect(-84, -62, 78, 14, 7, P.WOOD, INK, lw * 0.7))
-    return out
+    return [marked("tree", out)]
 
 
 # ---- the town map ----------------------------------------------------------------------------
-
-PLACE_AT = {   # where each place's front edge middle sits on the map (y down)
-    "lake": (220, 300),
-    "tree": (850, 720),
-    "villa": (230, 1010),
-    "parttime": (850, 1290),
-    "shop": (225, 1580),
-    "cafe": (845, 1875),
-}
 
 
 def _lake_shape(cx, cy, rx, ry):
@@ -397,7 +394,7 @@ def map_lake():
     reeds = ((20, 440), (36, 450), (392, 470), (408, 462))
     out.append(path(" ".join("M%s l2,-50" % S.pt(x, y) for x, y in reeds), "none", P.LEAF, 5))
     out.append(path(" ".join(_oval(x + 2, y - 52, 6, 14) for x, y in reeds), P.COCOA, INK, 3))
-    return out
+    return [marked("lake", out)]
 
 
 def _road(runs, w):
@@ -421,33 +418,34 @@ def _clearings(spots):
 
 
 def town_map():
+    """The town around the road: the places themselves are the buttons on the clearings, so the map
+    draws only the road, the clearings and the trees, flowers and benches between them."""
     sv = Scene(W, H)
     sv.add(rect(0, 0, W, H, 0, GRASS))
     patches = [(900, 160, 150, 70), (120, 700, 160, 80), (960, 1000, 130, 60), (130, 1250, 150, 70),
                (930, 1530, 140, 70), (140, 1800, 150, 60)]
     sv.add(path(" ".join(_oval(*p) for p in patches), GRASS_DARK, op=0.5))
-    # the road: from the top edge past the lake, down through every clearing to the cafe
+    # the road: from the top edge down through every clearing to the cafe's
     spots = [_SPOTS_DOWN[k] for k in ("lake", "tree", "villa", "parttime", "shop", "cafe")]
     sv.add(_road([[(560, -20)] + spots], 64))
-    # short lanes from each clearing to its place's door
-    lanes = [((575, 300), (440, 340)), ((505, 590), (850, 690)), ((575, 880), (230, 980)),
-             ((505, 1170), (850, 1260)), ((575, 1460), (305, 1550)), ((505, 1750), (845, 1845))]
-    sv.add(_road(lanes, 40))
     sv.add(_clearings(spots))
-    # the places, and scenery on the quiet side of each row
-    sv.add(map_lake())
-    sv.add(grove([(800, 230, 46, False), (930, 262, 54, True), (1020, 140, 40, True),
-                  (170, 570, 40, False), (60, 650, 46, False), (300, 620, 34, False)]))
-    sv.add(g(place_tree(6), *PLACE_AT["tree"]))
-    sv.add(grove([(790, 920, 40, True), (960, 900, 46, True), (840, 1490, 44, True), (990, 1470, 36, False)]))
-    sv.add(flowers([(300, 1280, P.BERRY), (340, 1250, P.BUTTER), (250, 1725, P.PINK),
-                    (310, 1745, P.BERRY), (370, 1720, P.BUTTER)], 16))
-    sv.add(g(place_villa(6), *PLACE_AT["villa"]))
-    sv.add(g(place_parttime(6), *PLACE_AT["parttime"]))
-    sv.add(g(place_shop(6), *PLACE_AT["shop"]))
-    sv.add(g(place_cafe(6), *PLACE_AT["cafe"]))
+    # scenery on both sides of the road, row by row
+    sv.add(grove([(90, 250, 48, True), (250, 190, 40, False), (170, 420, 52, False),
+                  (800, 230, 46, False), (930, 262, 54, True), (1020, 140, 40, True)]))
+    sv.add(grove([(170, 570, 40, False), (60, 650, 46, False), (300, 620, 34, False),
+                  (860, 560, 60, True), (1005, 690, 44, False)]))
+    sv.add(grove([(110, 880, 50, True), (300, 940, 42, False),
+                  (790, 920, 40, True), (960, 900, 46, True)]))
+    sv.add(flowers([(190, 1000, P.PINK), (240, 1030, P.BERRY), (150, 1040, P.BUTTER)], 16))
+    sv.add(grove([(820, 1230, 48, False), (990, 1290, 42, True)]))
     sv.add(bush(80, 1140, 50), bush(300, 1150, 40, mix(P.MATCHA, P.LEAF, 0.4)))
     sv.add(_bench(150, 1280))
+    sv.add(flowers([(300, 1280, P.BERRY), (340, 1250, P.BUTTER), (250, 1725, P.PINK),
+                    (310, 1745, P.BERRY), (370, 1720, P.BUTTER), (880, 1690, P.PINK), (930, 1715, P.BUTTER)], 16))
+    sv.add(grove([(110, 1530, 50, False), (300, 1600, 40, True),
+                  (840, 1490, 44, True), (990, 1470, 36, False)]))
+    sv.add(bush(900, 1340, 42, mix(P.MATCHA, P.LEAF, 0.4)))
+    sv.add(grove([(790, 1830, 50, True), (980, 1870, 46, False)]))
     sv.add(_signpost(180, 1800), bush(60, 1870, 44), bush(320, 1860, 40, mix(P.MATCHA, P.LEAF, 0.4)))
     sv.add(tufts([(680, 70, 10), (40, 520, 11), (1040, 1120, 10), (40, 960, 12), (700, 1400, 10), (660, 1640, 10)]))
     return sv
@@ -498,7 +496,7 @@ def _icon_lake():
     out.append(line(12, -14, 28, -14, P.SNOW, 4))
     out.append(line(20, -24, 20, -36, INK, 4))
     out.append(path("M-52,18 A16 16 0 1 1 -40,28 L-40,18 Z", P.MATCHA, INK, 4.5))
-    return out
+    return [marked("lake", out)]
 
 
 def place_button(kind):

@@ -260,6 +260,8 @@ def build():
     # stay clear of a check or a cross the words would sit on
     yield "img/ui/btn_yes", button(300, 130, P.MATCHA)
     yield "img/ui/btn_yes_chk", button(300, 130, P.MATCHA, pressed=True)
+    # the long bar of a board's one big answer (the part-time work board's video), round at its ends
+    yield "img/ui/btn_yes_wide", button(800, 150, P.MATCHA)
     yield "img/ui/btn_no", button(300, 130, P.GREY_OFF)
     yield "img/ui/btn_no_chk", button(300, 130, P.GREY_OFF, pressed=True)
     yield "img/ui/btn_plain", button(320, 130, P.BERRY)
