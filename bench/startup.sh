@@ -46,7 +46,7 @@ done
 median() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 base=$(median "${times[bare]}")
 fast=$([ -n "${times[bare-fast-png]:-}" ] && median "${times[bare-fast-png]}" || echo 0)
-echo "median of $rounds rounds, in ms (ratio to the bare SDL2 start$([ "$fast" -gt 0 ] && echo "; to it with the fast PNG writer"):"
+echo "median of $rounds rounds, in ms (ratio to the bare SDL2 start$([ "$fast" -gt 0 ] && echo "; then to it with the fast PNG writer")):"
 printf '  %-22s %5d\n' "bare SDL2 start" "$base"
 [ "$fast" -gt 0 ] && printf '  %-22s %5d\n' "bare-fast-png" "$fast"
 for key in boot-first boot-second cafe-first cafe-second cafe-second-no-png; do
