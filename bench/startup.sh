@@ -2,7 +2,8 @@
 # Start-up against a bare SDL2 start, side by side in one run: the game's first boot frame and its
 # first cafe frame (on a prepared save), each written as a PNG, on a first start (an empty raster
 # cache) and on a second start (the cache warm), against BareSdlStart doing the least a start does;
-# and the second cafe start once more with its frame drawn but not written.
+# and the second cafe start once more with its frame drawn but not written. The second ratio is to
+# BareSdlStartFastPng, the same bare start writing its PNG with the game's writer, when it is built.
 #   bench/startup.sh [BUILD_DIR] [ROUNDS]          (default: build, 15 rounds; prints medians and ratios)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,6 +11,7 @@ build=${1:-$root/build}
 rounds=${2:-15}
 game=$build/bin/berrycafe
 bare=$build/bin/BareSdlStart
+bareFast=$build/bin/BareSdlStartFastPng
 font=/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -31,6 +33,7 @@ start() {  # SCENE CACHE_DIR [SCRIPT]
 declare -A times
 for ((i = 0; i < rounds; i++)); do
     times[bare]+="$(ms "$bare" "$font" "$work/bare.png") "
+    [ -x "$bareFast" ] && times[bare-fast-png]+="$(ms "$bareFast" "$font" "$work/bare-fast.png") "
     for scene in boot cafe; do
         name=$([ "$scene" = cafe ] && echo cafe_scene || echo "")
         rm -rf "$work/cold"
@@ -42,9 +45,13 @@ for ((i = 0; i < rounds; i++)); do
 done
 median() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 base=$(median "${times[bare]}")
-echo "median of $rounds rounds, in ms (ratio to the bare SDL2 start):"
+fast=$([ -n "${times[bare-fast-png]:-}" ] && median "${times[bare-fast-png]}" || echo 0)
+echo "median of $rounds rounds, in ms (ratio to the bare SDL2 start$([ "$fast" -gt 0 ] && echo "; then to it with the fast PNG writer")):"
 printf '  %-22s %5d\n' "bare SDL2 start" "$base"
+[ "$fast" -gt 0 ] && printf '  %-22s %5d\n' "bare-fast-png" "$fast"
 for key in boot-first boot-second cafe-first cafe-second cafe-second-no-png; do
     m=$(median "${times[$key]}")
-    printf '  %-22s %5d  (%.2f)\n' "$key" "$m" "$(echo "$m / $base" | bc -l)"
+    printf '  %-22s %5d  (%.2f)' "$key" "$m" "$(echo "$m / $base" | bc -l)"
+    [ "$fast" -gt 0 ] && printf '  (%.2f)' "$(echo "$m / $fast" | bc -l)"
+    echo
 done

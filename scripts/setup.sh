@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libpng-dev
   nlohmann-json3-dev libcurl4-openssl-dev
   fonts-nanum
   libgtest-dev libgmock-dev libbenchmark-dev

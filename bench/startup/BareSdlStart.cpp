@@ -1,12 +1,21 @@
 // The least a start of ours can do, as the yardstick for the game's own start: a software-rendered
 // frame of the canvas's size, the game's font, one line of text drawn, and the frame written as a PNG.
 //   BareSdlStart FONT.ttf OUT.png
+// Built a second time as BareSdlStartFastPng, which writes the PNG through the game's own writer
+// (unfiltered, zlib's fastest level) instead of SDL_image's, to see the start without the encoders'
+// difference.
 
 #include <cstdio>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+
+#ifdef BERRY_BARE_FAST_PNG
+#include <string>
+
+#include "engine/sdl/PngFile.h"
+#endif
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -26,7 +35,12 @@ int main(int argc, char** argv) {
     const SDL_Rect at{100, 900, line->w, line->h};
     SDL_RenderCopy(renderer, text, nullptr, &at);
     SDL_RenderPresent(renderer);
+#ifdef BERRY_BARE_FAST_PNG
+    std::string error;
+    const int saved = engine::sdl::PngFile::Write(frame, argv[2], error) ? 0 : -1;
+#else
     const int saved = IMG_SavePNG(frame, argv[2]);
+#endif
     SDL_DestroyTexture(text);
     SDL_FreeSurface(line);
     TTF_CloseFont(font);

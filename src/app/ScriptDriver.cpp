@@ -161,6 +161,7 @@ void ScriptDriver::Frame() {
     if (engine::Clock::IsFixed()) engine::Clock::Advance(engine::TimeSpan::FromSeconds(step));
     if (backend) {
         world.Render(backend->GetCanvas());
+        drawn = true;
         backend->Present();
         notice.Check(*backend);
     }
@@ -264,6 +265,7 @@ int ScriptDriver::Execute(const Command& c, std::ostream& out, std::ostream& err
     }
     if (c.name == "clock") {
         engine::Clock::SetFixed(*engine::DateTime::Parse(c.args[0]));
+        drawn = false;  // what the world shows of the time may be drawn from it
         return kPassed;
     }
     if (c.name == "shot") {
@@ -271,7 +273,10 @@ int ScriptDriver::Execute(const Command& c, std::ostream& out, std::ostream& err
             err << Where(c) << ": no renderer to take a screenshot with\n";
             return kScriptError;
         }
-        world.Render(backend->GetCanvas());
+        // After a frame the world is already drawn; it is drawn here only when nothing has been yet or
+        // the clock was set since.
+        if (!drawn) world.Render(backend->GetCanvas());
+        drawn = true;
         if (!backend->SaveScreenshot(c.args[0])) {
             err << Where(c) << ": could not write '" << c.args[0] << "'\n";
             return kScriptError;

@@ -58,6 +58,8 @@ private:
     engine::World& world;
     engine::Backend* backend;
     SaveNotice notice;
+    // The backend's frame shows the world as it is now: a screenshot taken then is written as drawn.
+    bool drawn = false;
     double step;
     std::string file;
     std::vector<Command> commands;

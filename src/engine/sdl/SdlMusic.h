@@ -1,13 +1,16 @@
 #pragma once
-// The looping background track through SDL_mixer. Without an audio device it says so once and goes
-// on as a silent player whose playing state the game can still rely on.
+// The looping background track through SDL_mixer, which is loaded when the first player is made.
+// Without an audio device (or without SDL_mixer) it says so once and goes on as a silent player whose
+// playing state the game can still rely on.
 
 #include <filesystem>
 #include <optional>
+#include <memory>
 #include <string>
 
+#include <SDL_mixer.h>
+
 #include "engine/Canvas.h"
-#include "engine/sdl/SdlPtr.h"
 #include "engine/sdl/SdlSubsystem.h"
 
 namespace engine::sdl {
@@ -34,7 +37,10 @@ private:
     bool deviceOpen = false;
     bool playing = false;
     std::string loadedPath;
-    MusicPtr music;
+    struct FreeMusic {
+        void operator()(Mix_Music* m) const;
+    };
+    std::unique_ptr<Mix_Music, FreeMusic> music;
 };
 
 }  // namespace engine::sdl

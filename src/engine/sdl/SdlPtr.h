@@ -4,7 +4,6 @@
 #include <memory>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 namespace engine::sdl {
@@ -20,6 +19,5 @@ using RendererPtr = std::unique_ptr<SDL_Renderer, SdlRelease<SDL_DestroyRenderer
 using TexturePtr = std::unique_ptr<SDL_Texture, SdlRelease<SDL_DestroyTexture>>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, SdlRelease<SDL_FreeSurface>>;
 using FontPtr = std::unique_ptr<TTF_Font, SdlRelease<TTF_CloseFont>>;
-using MusicPtr = std::unique_ptr<Mix_Music, SdlRelease<Mix_FreeMusic>>;
 
 }  // namespace engine::sdl

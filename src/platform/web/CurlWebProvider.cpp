@@ -1,6 +1,7 @@
 #include "platform/web/CurlWebProvider.h"
 
 #include "engine/Log.h"
+#include "engine/SharedLibrary.h"
 
 #include <curl/curl.h>
 #include <spawn.h>
@@ -39,15 +40,36 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return *sink.stopping ? 1 : 0;
 }
 
-void InitOnce() {
-    static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-    (void)done;
+// libcurl, opened by the first transfer on the worker: a run that fetches nothing never loads it and the
+// TLS, directory and login libraries it brings, which were a tenth of a start.
+struct Curl {
+    engine::SharedLibrary library{"libcurl.so.4", "libcurl.so"};
+    decltype(curl_global_init)* globalInit = library.Function<decltype(curl_global_init)>("curl_global_init");
+    decltype(curl_easy_init)* easyInit = library.Function<decltype(curl_easy_init)>("curl_easy_init");
+    decltype(curl_easy_setopt)* setopt = library.Function<decltype(curl_easy_setopt)>("curl_easy_setopt");
+    decltype(curl_easy_perform)* perform = library.Function<decltype(curl_easy_perform)>("curl_easy_perform");
+    decltype(curl_easy_getinfo)* getinfo = library.Function<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
+    decltype(curl_easy_strerror)* errorText = library.Function<decltype(curl_easy_strerror)>("curl_easy_strerror");
+    decltype(curl_easy_cleanup)* cleanup = library.Function<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
+    // Empty when every function was found and the library started.
+    std::string error = Start();
+
+    std::string Start() {
+        if (!globalInit || !easyInit || !setopt || !perform || !getinfo || !errorText || !cleanup)
+            return "cannot load libcurl (" + library.Error() + ")";
+        if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return "cannot start libcurl";
+        return {};
+    }
+};
+
+Curl& TheCurl() {
+    static Curl curl;
+    return curl;
 }
 
 }  // namespace
 
 CurlWebProvider::CurlWebProvider(Limits l, std::string o) : limits(l), opener(std::move(o)) {
-    InitOnce();
     worker = std::thread([this] { Run(); });
 }
 
@@ -99,7 +121,12 @@ WebProvider::Response CurlWebProvider::Transfer(const Job& job) {
         response.error = "not an http or https address";
         return response;
     }
-    CURL* curl = curl_easy_init();
+    Curl& c = TheCurl();
+    if (!c.error.empty()) {
+        response.error = c.error;
+        return response;
+    }
+    CURL* curl = c.easyInit();
     if (!curl) {
         response.error = "cannot start a transfer";
         return response;
@@ -109,27 +136,27 @@ WebProvider::Response CurlWebProvider::Transfer(const Job& job) {
     sink.stopping = &stopping;
     sink.mutex = &mutex;
     char message[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
+    c.setopt(curl, CURLOPT_URL, job.url.c_str());
 #if LIBCURL_VERSION_NUM >= 0x075500
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    c.setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
 #else
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS);
+    c.setopt(curl, CURLOPT_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS);
 #endif
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, limits.connectSeconds);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, limits.transferSeconds);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Write);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
-    const CURLcode code = curl_easy_perform(curl);
+    c.setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    c.setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    c.setopt(curl, CURLOPT_CONNECTTIMEOUT, limits.connectSeconds);
+    c.setopt(curl, CURLOPT_TIMEOUT, limits.transferSeconds);
+    c.setopt(curl, CURLOPT_WRITEFUNCTION, Write);
+    c.setopt(curl, CURLOPT_WRITEDATA, &sink);
+    c.setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+    c.setopt(curl, CURLOPT_XFERINFODATA, &sink);
+    c.setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    c.setopt(curl, CURLOPT_ERRORBUFFER, message);
+    const CURLcode code = c.perform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    const std::string why = message[0] ? std::string(message) : std::string(curl_easy_strerror(code));
-    curl_easy_cleanup(curl);
+    c.getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    const std::string why = message[0] ? std::string(message) : std::string(c.errorText(code));
+    c.cleanup(curl);
     if (sink.tooLarge) {
         response.error = "the answer is longer than " + std::to_string(job.maxBytes) + " bytes";
     } else if (code != CURLE_OK) {

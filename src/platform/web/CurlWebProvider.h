@@ -3,7 +3,8 @@
 // with a cap on the connect time and on the whole transfer; redirects are not followed. Addresses
 // the player opens go to the desktop's opener ("xdg-open"), started with an argument list, never
 // through a shell. Dropping the client stops its thread: a running transfer is cut off and every
-// request still waiting is answered with a network error.
+// request still waiting is answered with a network error. libcurl is opened by the first transfer;
+// without it every request is a network error that says so.
 
 #include <condition_variable>
 #include <deque>
