@@ -24,7 +24,6 @@
 #include "services/ServiceProviders.h"
 #include "engine/sdl/RasterCache.h"
 #include "engine/sdl/SdlHeadlessBackend.h"
-#include "engine/sdl/SdlMemory.h"
 #include "engine/sdl/SdlWindowBackend.h"
 
 namespace app {
@@ -126,8 +125,6 @@ int Game::Run(const AppOptions& options) {
 
     // Pictures rasterised once are kept between runs ($XDG_CACHE_HOME/berrycafe/raster).
     engine::sdl::RasterCache::SetFolder(engine::sdl::RasterCache::DefaultFolder());
-    // Before the backend makes its frame: SDL's big blocks go on huge pages.
-    engine::sdl::SdlMemory::UseHugePagesForLargeBlocks();
     std::unique_ptr<engine::Backend> backend;
     try {
         if (options.headless) backend = std::make_unique<engine::sdl::SdlHeadlessBackend>();
