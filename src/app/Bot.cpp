@@ -27,7 +27,7 @@ constexpr BotEntry kBots[] = {
     {"villa", "villa_scene", "opens profiles, gives items, unlocks and reads chapters at every font size", &Make<VillaBot>},
     {"find", "find_scene", "plays rope games, spends friend items, gives up, lets the waits pass", &Make<FindBot>},
     {"first-hour", "boot", "a new player's first hour: the tutorials, the lake, the meeting talks, the villa, the first customers", &Make<FirstHourBot>},
-    {"salon", "salon_scene", "ten hair salon games: cuts, dyes, washes and dries, now and then a wrong tap or a pause", &Make<SalonBot>},
+    {"salon", "salon_scene", "plays hair salon games: cuts, dyes, washes and dries, now and then a wrong tap or a pause", &Make<SalonBot>},
     {"sandwich", "sandwich_scene", "plays sandwich games: slides the paper under the recipe's next ingredient", &Make<SandwichBot>},
     {"delivery", "delivery_scene", "plays delivery games: taps the truck of the lowest parcel", &Make<DeliveryBot>},
     {"tree", "tree_scene", "invites friends, sets the table, serves in time (--skill), talks, taps berries", &Make<TreeBot>},
