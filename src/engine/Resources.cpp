@@ -23,6 +23,16 @@ fs::path& RootSlot() {
     return root;
 }
 
+// The files already reported missing, each reported once.
+struct Reported {
+    std::mutex mutex;
+    std::set<std::string> paths;
+};
+Reported& TheReported() {
+    static Reported reported;
+    return reported;
+}
+
 // Pictures are at most a few megabytes; a file this large is not one of ours.
 constexpr std::size_t MaxPictureBytes = 32u * 1024 * 1024;
 
@@ -98,7 +108,13 @@ std::optional<Vec2> JpegSize(std::string_view data) {
 
 }  // namespace
 
-void Resources::SetRoot(const fs::path& assetsDir) { RootSlot() = assetsDir; }
+void Resources::SetRoot(const fs::path& assetsDir) {
+    RootSlot() = assetsDir;
+    // What is missing under one folder may be there under another: each is reported afresh.
+    Reported& r = TheReported();
+    std::lock_guard lock(r.mutex);
+    r.paths.clear();
+}
 const fs::path& Resources::Root() { return RootSlot(); }
 
 std::optional<fs::path> Resources::Find(const std::string& path, std::initializer_list<const char*> extensions) {
@@ -179,10 +195,9 @@ std::optional<Vec2> Resources::NativeSizeOfData(std::string_view data, const std
 RegularFile::Result Resources::ReadPicture(const fs::path& file) { return RegularFile::Read(file, MaxPictureBytes); }
 
 void Resources::ReportMissing(const std::string& kind, const std::string& path) {
-    static std::mutex mutex;
-    static std::set<std::string> reported;
-    std::lock_guard lock(mutex);
-    if (reported.insert(kind + ":" + path).second) Log::Error("missing " + kind + " '" + path + "' (looked under " + Root().string() + ")");
+    Reported& r = TheReported();
+    std::lock_guard lock(r.mutex);
+    if (r.paths.insert(kind + ":" + path).second) Log::Error("missing " + kind + " '" + path + "' (looked under " + Root().string() + ")");
 }
 
 }  // namespace engine
