@@ -1,11 +1,13 @@
 #include "app/ScriptDriver.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <thread>
 
 #include "engine/Backend.h"
 #include "engine/Clock.h"
@@ -34,6 +36,7 @@ bool NextWord(std::string& rest, std::string& word) {
 }
 
 constexpr double kLongestWait = 7 * 24 * 3600.0;  // a week of game time
+constexpr double kLongestAwait = 600;             // ten minutes of real time
 constexpr long kMostFrames = 100'000'000;
 
 constexpr std::size_t kLargestScript = 4u * 1024 * 1024;
@@ -126,6 +129,9 @@ bool ScriptDriver::LoadText(const std::string& text, const std::string& path, st
         if (name == "wait") {
             if (!words(1) || !IsNumber(c.args[0], false) || *Number(c.args[0], false) < 0 || *Number(c.args[0], false) > kLongestWait)
                 return fail("wait takes seconds up to a week, e.g. 'wait 1.5'");
+        } else if (name == "await") {
+            if (!words(2) || !IsNumber(c.args[1], false) || *Number(c.args[1], false) <= 0 || *Number(c.args[1], false) > kLongestAwait)
+                return fail("await takes an object path and seconds of real time up to ten minutes, e.g. 'await Boot/Board 10'");
         } else if (name == "frames") {
             if (!words(1) || !IsNumber(c.args[0], true)) return fail("frames takes a count, e.g. 'frames 10'");
         } else if (name == "tap" || name == "where" || name == "expect-active" || name == "expect-inactive") {
@@ -226,6 +232,21 @@ int ScriptDriver::Execute(const Command& c, std::ostream& out, std::ostream& err
                                           : std::lround(std::strtod(c.args[0].c_str(), nullptr) / step);
         for (long i = 0; i < n && !world.QuitRequested(); ++i) Frame();
         return kPassed;
+    }
+    if (c.name == "await") {
+        // What comes from outside the game (a download) arrives in real time, however fast the frames
+        // run: frames run, a millisecond apart, until the object shows or the seconds have passed.
+        const double seconds = std::strtod(c.args[1].c_str(), nullptr);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!world.QuitRequested()) {
+            if (engine::GameObject* o = FindNamed(c.args[0]); o && o->ActiveInHierarchy()) return kPassed;
+            if (std::chrono::steady_clock::now() >= until) break;
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (!find(c.args[0])) return kScriptError;
+        err << Where(c) << ": '" << c.args[0] << "' is still hidden after " << c.args[1] << " s\n";
+        return kExpectationFailed;
     }
     if (c.name == "tap" || c.name == "drag") {
         engine::GameObject* o = find(c.args[0]);

@@ -22,6 +22,7 @@ driver_case(missing_path 2 "missing_path.txt:1: tap: no object at 'Canvas/Nowher
 driver_case(broken_scene 0 "scene/broken.json:4: 'Root': unknown component type 'Spinner'"
             --scene broken --script ${DRIVER}/broken_scenes.txt)
 driver_case(syntax_scene 1 "scene/syntax.json:1:[0-9]+: syntax error" --scene syntax --script ${DRIVER}/broken_scenes.txt)
+driver_case(await_missing 2 "await_missing.txt:2: await: no object at 'Canvas/Nowhere'" --scene demo --script ${DRIVER}/await_missing.txt)
 driver_case(twins 2 "twins.txt:7: tap: no object at 'Row/Twin#3'" --scene twins --script ${DRIVER}/twins.txt)
 driver_case(bad_option 2 "unknown option '--fly'" --fly --script ${DRIVER}/demo.txt)
 driver_case(unknown_bot 2 "--bot knows 'boot', 'cafe', .*not 'chef'" --bot chef --script ${DRIVER}/demo.txt)
