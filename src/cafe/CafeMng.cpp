@@ -172,7 +172,7 @@ void CafeMng::ShowFloorButtons() {
         auto* image = button ? button->GetComponent<engine::Image>() : nullptr;
         if (!image) continue;
         const int floor = static_cast<int>(i);
-        image->SetSprite(!FloorOpen(floor) ? "img/ui/btn_plain_off" : floor == shownFloor ? "img/ui/tab_on" : "img/ui/tab");
+        image->SetSprite(!FloorOpen(floor) ? "img/ui/tab_floor_off" : floor == shownFloor ? "img/ui/tab_floor_on" : "img/ui/tab_floor");
     }
 }
 

@@ -3,7 +3,9 @@
 #include "cafe/GameState.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "engine/World.h"
 #include "parttime/DoneBoard.h"
+#include "town/InputController.h"
 #include "ui/SceneField.h"
 
 namespace parttime {
@@ -33,6 +35,19 @@ void GameDone::Load(game::Parttime parttime, bool success, int itemCnt, int berr
     if (engine::GameObject* o = memo.Get())
         if (auto* text = o->GetComponent<engine::Text>()) text->SetText(note);
     if (DoneBoard* board = doneBoard.Get()) board->Load(parttime, itemCnt, berry);
+    CloseOnBack();
+}
+
+void GameDone::CloseOnBack() {
+    engine::World* world = engine::World::Current();
+    game::InputController* in = world ? world->FindFirst<game::InputController>(true) : nullptr;
+    if (!in) return;
+    // The game is over: its pause has nothing left to hold, and the key takes the player on as the
+    // result board's OK does.
+    in->action = [board = doneBoard] {
+        if (DoneBoard* b = board.Get()) b->Close();
+    };
+    in->back = game::BackOption::OnlyAction;
 }
 
 }  // namespace parttime

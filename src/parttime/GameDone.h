@@ -19,10 +19,14 @@ public:
 
     // Called once by a mini-game when it ends: shows the panel and pays `berry` (plus the friend's
     // bonus) and `itemCnt` items for `parttime`. A lost game leaves `failReason` as the game set it.
+    // From then on the back key closes the result board as its OK button does.
     void Load(game::Parttime parttime, bool success, int itemCnt, int berry);
 
     void Configure(const engine::ComponentData& data) override;
     void RemapObjects(const std::function<engine::ObjectId(engine::ObjectId)>& copyOf) override;
+
+private:
+    void CloseOnBack();
 };
 
 }  // namespace parttime

@@ -2,7 +2,8 @@
 // player presses it: the screen's buttons are touched where they are drawn and the key is held for a
 // frame. The map opens over the cafe and the lake, and in place of the shop, with whatever is open
 // left as it was for when the map closes; the part-time screen, the villa and the tree close what is
-// open and open the map in one press; the job games pause and go on; over the map the key toggles the
+// open and open the map in one press; the job games pause and go on, and once over their result the
+// key closes it as its OK button does; over the map the key toggles the
 // options panel.
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "app/ShippedGameTest.h"
 #include "base/Singleton.h"
 #include "core/FriendMng.h"
+#include "core/InventoryMng.h"
 #include "core/MyFrdMng.h"
 #include "core/ParttimeDataMng.h"
 #include "core/SettingMng.h"
@@ -127,6 +129,53 @@ TEST_F(BackKeyScreensTest, EachScreenDoesWhatItsBackKeyModeSaysWithAPanelOpenOrN
         Back(world);
         for (const char* path : row.shown) EXPECT_TRUE(Shown(world, path)) << path << " is not shown";
         for (const char* path : row.hidden) EXPECT_FALSE(Shown(world, path)) << path << " is shown";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Each job game played to its end by a player who does nothing, until the result panel shows; then
+// the panel is closed by its OK button or by the back key. Both lead back to the part-time screen,
+// with the pay given once and no pause panel turned on behind the result.
+TEST_F(BackKeyScreensTest, OnAJobGamesResultTheBackKeyDoesWhatTheOkButtonDoes) {
+    struct Row {
+        const char* scene;
+        const char* gameDone;
+        const char* pause;
+    };
+    const Row rows[] = {
+        {"babysitter_scene", "GameDone", "Babysitter/Board/Pause"},
+        {"sandwich_scene", "Sandwich/GameDone", "Sandwich/Board/Pause"},
+        {"delivery_scene", "Delivery/GameDone", "Delivery/Board/Pause"},
+        {"salon_scene", "SalonGame/GameDone", "SalonGame/Pause"},
+    };
+    auto& jobs = Singleton<game::ParttimeDataMng>::Instance().Value();
+    for (const Row& row : rows) {
+        for (const bool byBack : {false, true}) {
+            SCOPED_TRACE(std::string(row.scene) + (byBack ? ", the back key" : ", the OK button"));
+            jobs.ChangeBabysitterFrd(FriendType::Dog);
+            jobs.ChangeSandwichFrd(FriendType::Deer);
+            jobs.ChangeDeliveryFrd(FriendType::Lesser);
+            jobs.ChangeSalonFrd(FriendType::Rabbit);
+            engine::World world;
+            ASSERT_TRUE(world.LoadSceneNow(row.scene));
+            for (int half = 0; half < 600 && !Shown(world, row.gameDone); ++half) RunFor(world, 0.5);
+            ASSERT_TRUE(Shown(world, std::string(row.gameDone) + "/Done/Card/BtnOk")) << "the game never ended";
+            const int paid = Singleton<game::InventoryMng>::Instance().Value().Berry();
+            if (byBack) {
+                Back(world);
+                // The key is no pause under the result.
+                EXPECT_FALSE(Shown(world, row.pause));
+            } else {
+                ASSERT_TRUE(Press(world, world.FindPath(std::string(row.gameDone) + "/Done/Card/BtnOk")));
+                RunFor(world, 0.2);
+            }
+            ASSERT_FALSE(world.SceneRoots().empty());
+            EXPECT_EQ(world.SceneRoots().front()->Name(), "Parttime");
+            EXPECT_EQ(Singleton<game::InventoryMng>::Instance().Value().Berry(), paid);
+        }
     }
 }
 

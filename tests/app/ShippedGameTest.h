@@ -31,11 +31,12 @@ protected:
 };
 
 // The pictures with a header band, and the share of their height the band takes from the top
-// (`img/ui/popup` draws it over the top 116 of its 560 pixels, `img/ui/panel` of its 1400).
+// (`img/ui/popup` draws it over the top 116 of its 560 pixels, `img/ui/panel` of its 1400, the star
+// level's `img/ui/popup_small` over 56 of its 270).
 struct Banded {
     const char* sprite;
     float band;
 };
-inline constexpr Banded kBanded[] = {{"img/ui/popup", 116.0f / 560.0f}, {"img/ui/panel", 116.0f / 1400.0f}};
+inline constexpr Banded kBanded[] = {{"img/ui/popup", 116.0f / 560.0f}, {"img/ui/panel", 116.0f / 1400.0f}, {"img/ui/popup_small", 56.0f / 270.0f}};
 
 }  // namespace app::test

@@ -66,7 +66,7 @@ TEST_F(CafeFloorsTest, OnlyBuiltFloorsOpenAndTheOthersSaySo) {
         EXPECT_EQ(NoticeShown(), row.notice);
         for (int f = 0; f < 3; ++f) {
             const bool built = f <= row.upgrades;
-            EXPECT_EQ(Look(f), !built ? "img/ui/btn_plain_off" : f == row.shown ? "img/ui/tab_on" : "img/ui/tab") << f + 1 << "F";
+            EXPECT_EQ(Look(f), !built ? "img/ui/tab_floor_off" : f == row.shown ? "img/ui/tab_floor_on" : "img/ui/tab_floor") << f + 1 << "F";
         }
     }
 }

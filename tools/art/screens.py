@@ -610,11 +610,13 @@ def lang(col):
     return sv
 
 
-def selected():
-    sv = S.Svg(320, 140)
-    sv.add(rect(7, 7, 306, 126, 63, "none", INK, 14))
-    sv.add(rect(7, 7, 306, 126, 63, "none", P.GOLD, 8))
-    for x, y in ((30, 20), (290, 120)):
+def selected(w=320, h=140):
+    """The gold ring round the setting chosen: a pill, or a circle round a round picture."""
+    sv = S.Svg(w, h)
+    r = min(w, h) / 2 - 7
+    sv.add(rect(7, 7, w - 14, h - 14, r, "none", INK, 14))
+    sv.add(rect(7, 7, w - 14, h - 14, r, "none", P.GOLD, 8))
+    for x, y in ((30, 20), (w - 30, h - 20)):
         sv.add(S.star(x, y, 14, P.GOLD, INK, 3))
     return sv
 
@@ -848,3 +850,5 @@ def build():
     yield "img/settings/lang_ko", lang(P.STRAWBERRY)
     yield "img/settings/lang_en", lang(P.SKY)
     yield "img/settings/selected", selected()
+    # round the music's on and off pictures, which are round
+    yield "img/settings/selected_round", selected(196, 196)

@@ -10,14 +10,17 @@ from friends import mix
 INK = P.INK
 
 
-def panel(w, h, col=P.CREAM, head=P.BERRY):
+def panel(w, h, col=P.CREAM, head=P.BERRY, band=110, gap=30, foot=56):
+    """A panel with a header band `band` high for its title over an inner well, `gap` below the
+    band and `foot` above the panel's bottom."""
     sv = S.Svg(w, h)
+    r = min(48, band * 0.44)
     sv.add(rect(8, 16, w - 16, h - 20, 48, P.SHADOW, op=0.18))
     sv.add(rect(8, 8, w - 16, h - 20, 48, col, INK, 6))
-    sv.add(rect(8, 8, w - 16, 110, 48, head, INK, 6))
-    sv.add(rect(14, 80, w - 28, 36, 0, head))
-    sv.add(line(8, 116, w - 8, 116, INK, 6))
-    sv.add(rect(36, 140, w - 72, h - 196, 32, mix(col, P.SNOW, 0.5), mix(col, INK, 0.15), 4))
+    sv.add(rect(8, 8, w - 16, band, r, head, INK, 6))
+    sv.add(rect(14, band - 30, w - 28, 36, 0, head))
+    sv.add(line(8, band + 6, w - 8, band + 6, INK, 6))
+    sv.add(rect(36, band + gap, w - 72, h - band - gap - foot, 32, mix(col, P.SNOW, 0.5), mix(col, INK, 0.15), 4))
     return sv
 
 
@@ -251,9 +254,17 @@ def build():
     yield "img/ui/panel_wide", panel(1000, 900)
     yield "img/ui/popup", panel(760, 560, head=P.MATCHA)
     yield "img/ui/popup_recipe", panel(840, 800, head=P.MATCHA)
+    # the star level's small note: its band as low as the popup's would be squeezed to this size,
+    # its well holding two lines
+    yield "img/ui/popup_small", panel(560, 270, head=P.MATCHA, band=50, gap=12, foot=28)
     yield "img/ui/panel_tall", panel(1040, 1600)
     yield "img/ui/offer_card", offer_card(460, 500)
     yield "img/ui/help_card", help_card(980, 460)
+    # the same card in the other shapes it is shown in: a long help, the employee shop's note on
+    # the open barista, the item shop's plate under its title
+    yield "img/ui/help_card_big", help_card(980, 660)
+    yield "img/ui/help_card_narrow", help_card(600, 720)
+    yield "img/ui/help_card_low", help_card(660, 220)
     for k in ("noberry", "need", "needmats"):
         yield "img/ui/notice_" + k, notice(k)
     # the yes / no / submit buttons always carry a label ("OK", "Make", "Serve!"), so their faces
@@ -267,6 +278,19 @@ def build():
     yield "img/ui/btn_plain", button(320, 130, P.BERRY)
     yield "img/ui/btn_plain_push", button(320, 130, P.BERRY, pressed=True)
     yield "img/ui/btn_plain_off", button(320, 130, P.GREY_OFF)
+    # the same faces at the other sizes buttons are drawn at, so their round ends stay round: three
+    # in a row on a bill or a small map button (220 x 130), a pause panel's two answers (440 x 130),
+    # the options panel's two (560 x 150), the map's round "?" (120 x 120)
+    yield "img/ui/btn_yes_short", button(220, 130, P.MATCHA)
+    yield "img/ui/btn_yes_short_chk", button(220, 130, P.MATCHA, pressed=True)
+    yield "img/ui/btn_no_short", button(220, 130, P.GREY_OFF)
+    yield "img/ui/btn_no_short_chk", button(220, 130, P.GREY_OFF, pressed=True)
+    yield "img/ui/btn_plain_short", button(220, 130, P.BERRY)
+    yield "img/ui/btn_yes_long", button(440, 130, P.MATCHA)
+    yield "img/ui/btn_no_long", button(440, 130, P.GREY_OFF)
+    yield "img/ui/btn_plain_long", button(440, 130, P.BERRY)
+    yield "img/ui/btn_plain_wide", button(560, 150, P.BERRY)
+    yield "img/ui/btn_plain_round", button(120, 120, P.BERRY)
     yield "img/ui/btn_submit", button(340, 160, P.HONEY)
     yield "img/ui/btn_submit_push", button(340, 160, P.HONEY, pressed=True)
     yield "img/ui/btn_close", button(120, 130, P.BERRY, i_cross)
@@ -290,6 +314,11 @@ def build():
         yield "img/ui/btn_floor%d_on" % n, button(200, 120, P.BERRY, i_floor(n), pressed=True)
     yield "img/ui/tab", button(240, 110, P.WOOD_LIGHT)
     yield "img/ui/tab_on", button(240, 110, P.BERRY, pressed=True)
+    # the cafe's floor tabs (shown, not shown, not built yet) and the material shop's long tab
+    yield "img/ui/tab_floor", button(200, 120, P.WOOD_LIGHT)
+    yield "img/ui/tab_floor_on", button(200, 120, P.BERRY, pressed=True)
+    yield "img/ui/tab_floor_off", button(200, 120, P.GREY_OFF)
+    yield "img/ui/tab_wide_on", button(400, 110, P.BERRY, pressed=True)
     yield "img/ui/icon_berry", berry_icon()
     yield "img/ui/icon_heart", heart_icon()
     yield "img/ui/berry_counter", berry_counter()
