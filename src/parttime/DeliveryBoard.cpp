@@ -225,6 +225,9 @@ engine::Routine DeliveryBoard::TruckGone() {
 
 engine::Routine DeliveryBoard::GameSuccess() {
     co_await engine::WaitSeconds(3);
+    // Paused before the trucks are back, the won game ends once the player plays on, not under the
+    // pause panel.
+    while (isPause) co_await engine::NextFrame();
     End({game::Parttime::Delivery, true, 3, 40});
 }
 

@@ -311,6 +311,8 @@ void SandwichBoard::SuccessGame() {
 engine::Routine SandwichBoard::GameSuccess() {
     Show(success, true);
     co_await engine::WaitSeconds(3);
+    // Paused under the banner, the won game ends once the player plays on, not under the pause panel.
+    while (isPause) co_await engine::NextFrame();
     End({game::Parttime::Sandwich, true, 3, 40});
 }
 

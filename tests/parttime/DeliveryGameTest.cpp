@@ -226,6 +226,25 @@ TEST_F(DeliveryGameTest, ClearingTheEighthLevelWinsThreeSecondsLaterAndPaysForty
     EXPECT_EQ(TextAt("Delivery/GameDone/Done/Card/Get"), "+ 50베리");
 }
 
+// Paused while the last trucks leave, the won game waits for the player: its result never opens under
+// the pause panel, and it opens as soon as the player plays on.
+TEST_F(DeliveryGameTest, AWinPausedBeforeItsEndEndsWhenThePlayerPlaysOn) {
+    Start();
+    for (int l = 0; l < 8; ++l) {
+        ASSERT_TRUE(Column()) << "level " << l + 1;
+        LoadColumn();
+    }
+    Back();
+    Run(5, kFrame);
+    EXPECT_FALSE(board->result);
+    EXPECT_TRUE(Shown(std::string(kBoard) + "/Pause"));
+    ASSERT_TRUE(Press(std::string(kBoard) + "/Pause/BtnPlay"));
+    Run(kFrame, kFrame);
+    ASSERT_TRUE(board->result);
+    EXPECT_TRUE(board->result->success);
+    EXPECT_TRUE(Shown("Delivery/GameDone"));
+}
+
 TEST_F(DeliveryGameTest, TheHelpComesFirstOnceAndItsButtonStartsTheGame) {
     Start(false);
     EXPECT_TRUE(Shown(std::string(kBoard) + "/Tuto"));

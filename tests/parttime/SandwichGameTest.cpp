@@ -72,6 +72,18 @@ protected:
         for (int i = 0; i < falling->ChildCount(); ++i) falling->Child(i)->SetActive(false);
     }
 
+    // The fourth sandwich stacked under a pause, up to its success banner.
+    void StackTheLastSandwich() {
+        Start();
+        Freeze();
+        board->level = 3;
+        board->order = 3;
+        for (char d : std::string("0123536")) Drop(d, board->dropCount++);
+        Drop('7', board->dropCount++, false);
+        ASSERT_TRUE(Until([&] { return board->levelClear; }, 3));
+        ASSERT_TRUE(Shown(std::string(kBoard) + "/Success"));
+    }
+
     // Drops the ingredient `digit` numbered `number` from the top, over the paper, and lets it fall
     // the whole way (or only starts it), as the dropper drops one.
     GameObject* Drop(char digit, int number, bool wholeWay = true) {
@@ -165,16 +177,11 @@ TEST_F(SandwichGameTest, WhatFallsOnTheStackIsStackedInRecipeOrderAndAWrongOneTh
 }
 
 TEST_F(SandwichGameTest, TheFourthSandwichWinsThreeSecondsLaterAndPaysFortyBerriesAndThreeItems) {
-    Start();
-    Freeze();
-    board->level = 3;
-    board->order = 3;
     const int berry = Singleton<game::InventoryMng>::Instance().Value().Berry();
-    for (char d : std::string("0123536")) Drop(d, board->dropCount++);
-    Drop('7', board->dropCount++, false);
-    ASSERT_TRUE(Until([&] { return board->levelClear; }, 3));
-    ASSERT_TRUE(Shown(std::string(kBoard) + "/Success"));
-    Run(2.95, kFrame);
+    StackTheLastSandwich();
+    // The test's drops fell under a pause: the player plays on under the banner.
+    ASSERT_TRUE(Press(std::string(kBoard) + "/Pause/BtnPlay"));
+    Run(2.9, kFrame);
     EXPECT_FALSE(board->result) << "ended before its three seconds";
     Run(0.1, kFrame);
     ASSERT_TRUE(board->result);
@@ -184,6 +191,20 @@ TEST_F(SandwichGameTest, TheFourthSandwichWinsThreeSecondsLaterAndPaysFortyBerri
     EXPECT_FALSE(Shown("Sandwich/GameDone/FailReason"));
     EXPECT_EQ(Singleton<game::InventoryMng>::Instance().Value().Berry(), berry + 40 + 15);
     EXPECT_FALSE(Singleton<game::ParttimeDataMng>::Instance().Value().SandwichFrd()) << "the job is not freed";
+}
+
+// Paused under the success banner, the won game waits for the player: its result never opens under
+// the pause panel, and it opens as soon as the player plays on.
+TEST_F(SandwichGameTest, AWinPausedUnderItsBannerEndsWhenThePlayerPlaysOn) {
+    StackTheLastSandwich();
+    Run(5, kFrame);
+    EXPECT_FALSE(board->result);
+    EXPECT_TRUE(Shown(std::string(kBoard) + "/Pause"));
+    ASSERT_TRUE(Press(std::string(kBoard) + "/Pause/BtnPlay"));
+    Run(kFrame, kFrame);
+    ASSERT_TRUE(board->result);
+    EXPECT_TRUE(board->result->success);
+    EXPECT_TRUE(Shown("Sandwich/GameDone"));
 }
 
 TEST_F(SandwichGameTest, TheClockShowsTheLastFiveSecondsBigAndTheGameIsLostASecondAfterZero) {
