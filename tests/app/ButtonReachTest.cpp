@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,8 +18,6 @@
 #include "engine/World.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class ButtonReachTest : public app::test::ShippedGameTest {
 protected:
@@ -44,12 +41,7 @@ std::string Blocked(engine::World& world, engine::GameObject& button) {
 }
 
 TEST_F(ButtonReachTest, EveryButtonOfEverySceneCanBePressedWhereItIsDrawn) {
-    for (const auto& entry : fs::directory_iterator(fs::path(BERRY_ASSETS_DIR) / "scene")) {
-        const std::string scene = entry.path().stem().string();
-        SCOPED_TRACE(scene);
-        engine::World world;
-        ASSERT_TRUE(world.LoadSceneNow(scene));
-        Frames(world);
+    ForEachScene([&](const std::string&, engine::World& world) {
         std::vector<engine::ObjectId> buttons;
         for (engine::Button* b : world.FindAll<engine::Button>(true)) buttons.push_back(b->Object().Id());
         for (engine::ObjectId id : buttons) {
@@ -70,7 +62,7 @@ TEST_F(ButtonReachTest, EveryButtonOfEverySceneCanBePressedWhereItIsDrawn) {
             for (engine::ObjectId s : shown)
                 if (engine::GameObject* o = s.Get()) o->SetActive(false);
         }
-    }
+    });
 }
 
 }  // namespace

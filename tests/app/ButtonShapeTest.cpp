@@ -50,12 +50,7 @@ bool Round(double aspect) { return aspect > 0.8 && aspect < 1.25; }
 
 TEST_F(ButtonShapeTest, EveryRoundButtonPictureKeepsItsProportions) {
     int round = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(BERRY_ASSETS_DIR) / "scene")) {
-        const std::string scene = entry.path().stem().string();
-        SCOPED_TRACE(scene);
-        engine::World world;
-        ASSERT_TRUE(world.LoadSceneNow(scene));
-        Frames(world);
+    ForEachScene([&](const std::string&, engine::World& world) {
         for (engine::Button* button : world.FindAll<engine::Button>(true)) {
             const engine::GameObject& o = button->Object();
             const auto* image = o.GetComponent<engine::Image>();
@@ -70,7 +65,7 @@ TEST_F(ButtonShapeTest, EveryRoundButtonPictureKeepsItsProportions) {
                 << "'" << o.Path() << "' draws " << image->Sprite() << " (" << *picture << " wide per high) in a box "
                 << r.w << " x " << r.h;
         }
-    }
+    });
     // Arrows and close buttons are on every screen.
     EXPECT_GT(round, 20);
 }
@@ -98,12 +93,7 @@ double DrawnAspect(const engine::GameObject& o) {
 TEST_F(ButtonShapeTest, EveryPictureIsDrawnCloseToItsOwnProportions) {
     constexpr double kMostOff = 1.3;
     int checked = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(BERRY_ASSETS_DIR) / "scene")) {
-        const std::string scene = entry.path().stem().string();
-        SCOPED_TRACE(scene);
-        engine::World world;
-        ASSERT_TRUE(world.LoadSceneNow(scene));
-        Frames(world);
+    ForEachScene([&](const std::string&, engine::World& world) {
         for (engine::Image* image : world.FindAll<engine::Image>(true)) {
             const std::string& sprite = image->Sprite();
             if (sprite.empty() || image->PreservesAspect() || MadeToStretch(sprite)) continue;
@@ -116,7 +106,7 @@ TEST_F(ButtonShapeTest, EveryPictureIsDrawnCloseToItsOwnProportions) {
                                      << " wide per high) " << off << " times out of shape, at "
                                      << image->Object().Size().x << " x " << image->Object().Size().y;
         }
-    }
+    });
     // The map alone brings dozens of buttons and cards to every screen.
     EXPECT_GT(checked, 500);
 }

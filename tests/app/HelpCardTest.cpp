@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,8 +21,6 @@
 #include "engine/sdl/SdlTextMetrics.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class HelpCardTest : public app::test::ShippedGameTest {
 protected:
@@ -50,12 +47,7 @@ bool Inside(const engine::Rect& in, const engine::Rect& r) {
 
 TEST_F(HelpCardTest, EveryButtonOnAHelpCardSitsInsideIt) {
     int cards = 0, buttons = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(BERRY_ASSETS_DIR) / "scene")) {
-        const std::string scene = entry.path().stem().string();
-        SCOPED_TRACE(scene);
-        engine::World world;
-        ASSERT_TRUE(world.LoadSceneNow(scene));
-        Frames(world);
+    ForEachScene([&](const std::string&, engine::World& world) {
         std::vector<engine::ObjectId> found;
         for (engine::Image* image : world.FindAll<engine::Image>(true))
             if (image->Sprite() == "img/ui/help_card") found.push_back(image->Object().Id());
@@ -90,7 +82,7 @@ TEST_F(HelpCardTest, EveryButtonOnAHelpCardSitsInsideIt) {
             for (engine::ObjectId s : shown)
                 if (engine::GameObject* o = s.Get()) o->SetActive(false);
         }
-    }
+    });
     // The job games and the cafe teach their play on help cards; the sandwich shop's two pages and one
     // more close on a button.
     EXPECT_GE(cards, 5);

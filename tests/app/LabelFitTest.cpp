@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,8 +23,6 @@
 #include "engine/sdl/SdlTextMetrics.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class LabelFitTest : public app::test::ShippedGameTest {
 protected:
@@ -95,12 +92,7 @@ TEST_F(LabelFitTest, EveryLabelOfEverySceneFitsItsBoxInBothLanguages) {
     engine::sdl::SdlTextMetrics metrics;
     ASSERT_NE(metrics.Font(engine::TextStyle{}), nullptr) << "the game's font is needed to measure labels";
     int measured = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(BERRY_ASSETS_DIR) / "scene")) {
-        const std::string scene = entry.path().stem().string();
-        SCOPED_TRACE(scene);
-        engine::World world;
-        ASSERT_TRUE(world.LoadSceneNow(scene));
-        Frames(world);
+    ForEachScene([&](const std::string&, engine::World& world) {
         for (game::Language language : {game::Language::Korean, game::Language::English}) {
             ShowLanguage(world, language);
             for (engine::Text* label : world.FindAll<engine::Text>(true)) {
@@ -111,7 +103,7 @@ TEST_F(LabelFitTest, EveryLabelOfEverySceneFitsItsBoxInBothLanguages) {
                                          << label->Object().Path() << "' \"" << label->GetText() << "\" " << why;
             }
         }
-    }
+    });
     // The scenes hold over a hundred labels in each language; a handful would mean they failed to build.
     EXPECT_GT(measured, 200);
 }

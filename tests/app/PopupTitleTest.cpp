@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using app::test::Banded;
 using app::test::kBanded;
 
@@ -43,12 +41,7 @@ const engine::Text* Title(engine::World& world, const engine::Rect& band) {
 
 TEST_F(PopupTitleTest, EveryPopupHasATitleOnItsHeaderBand) {
     int popups = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(BERRY_ASSETS_DIR) / "scene")) {
-        const std::string scene = entry.path().stem().string();
-        SCOPED_TRACE(scene);
-        engine::World world;
-        ASSERT_TRUE(world.LoadSceneNow(scene));
-        Frames(world);
+    ForEachScene([&](const std::string&, engine::World& world) {
         std::vector<std::pair<engine::ObjectId, float>> found;
         for (engine::Image* image : world.FindAll<engine::Image>(true))
             for (const Banded& b : kBanded)
@@ -75,7 +68,7 @@ TEST_F(PopupTitleTest, EveryPopupHasATitleOnItsHeaderBand) {
             for (engine::ObjectId s : shown)
                 if (engine::GameObject* o = s.Get()) o->SetActive(false);
         }
-    }
+    });
     // The cafe, the shops, the lake and the villa ask their questions in popups and show their shops
     // on panels.
     EXPECT_GE(popups, 15);

@@ -1,6 +1,8 @@
 #include "app/ShippedGameTest.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -82,6 +84,22 @@ void ShippedGameTest::ShowLanguage(engine::World& world, game::Language language
 
 void ShippedGameTest::Frames(engine::World& world) {
     for (int i = 0; i < 3; ++i) world.Step(1.0 / 60);
+}
+
+void ShippedGameTest::ForEachScene(const std::function<void(const std::string& scene, engine::World& world)>& check) {
+    std::vector<std::string> scenes;
+    for (const auto& entry : fs::directory_iterator(fs::path(BERRY_ASSETS_DIR) / "scene")) scenes.push_back(entry.path().stem().string());
+    std::sort(scenes.begin(), scenes.end());
+    for (const std::string& scene : scenes) {
+        SCOPED_TRACE(scene);
+        engine::World world;
+        if (!world.LoadSceneNow(scene)) {
+            ADD_FAILURE() << "the scene does not load";
+            continue;
+        }
+        Frames(world);
+        check(scene, world);
+    }
 }
 
 }  // namespace app::test

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "core/Language.h"
 
@@ -21,6 +23,9 @@ protected:
     void TearDown() override;
     // A few frames of the world, so that Start and the first updates run too.
     static void Frames(engine::World& world);
+    // Each shipped scene, by name in order, in a world of its own after a few frames, for `check`; the
+    // scene is named in every failure. A scene that does not load fails the test and is passed over.
+    static void ForEachScene(const std::function<void(const std::string& scene, engine::World& world)>& check);
     // Every screen's first-visit help marked as read, so that a test meets each screen as a returning
     // player does, its buttons uncovered (the help pages have tests of their own).
     static void SeeEveryFirstHelp();

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/ShippedGameTest.h"
@@ -14,8 +13,6 @@
 #include "ui/StarShow.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class StarShowTapTest : public app::test::ShippedGameTest {
 protected:
@@ -37,12 +34,7 @@ bool Tap(engine::World& world, engine::GameObject& o) {
 
 TEST_F(StarShowTapTest, EveryTappableStarOpensAndClosesItsCounts) {
     int stars = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(BERRY_ASSETS_DIR) / "scene")) {
-        const std::string scene = entry.path().stem().string();
-        SCOPED_TRACE(scene);
-        engine::World world;
-        ASSERT_TRUE(world.LoadSceneNow(scene));
-        Frames(world);
+    ForEachScene([&](const std::string&, engine::World& world) {
         for (ui::StarShow* show : world.FindAll<ui::StarShow>(false)) {
             engine::GameObject& star = show->Object();
             if (!star.GetComponent<engine::Button>()) continue;  // a star drawn only as a picture
@@ -60,7 +52,7 @@ TEST_F(StarShowTapTest, EveryTappableStarOpensAndClosesItsCounts) {
             ASSERT_TRUE(Tap(world, star));
             EXPECT_FALSE(info->ActiveInHierarchy());
         }
-    }
+    });
     EXPECT_GE(stars, 5);  // the cafe, the shop, the part-time jobs, the tree and the villa
 }
 

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using app::test::Banded;
 using app::test::kBanded;
 
@@ -58,12 +56,7 @@ TEST_F(TitleCloseTest, NoTitleRunsUnderItsCloseButton) {
     engine::sdl::SdlTextMetrics metrics;
     ASSERT_NE(metrics.Font(engine::TextStyle{}), nullptr) << "the game's font is needed to lay out the titles";
     int checked = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(BERRY_ASSETS_DIR) / "scene")) {
-        const std::string scene = entry.path().stem().string();
-        SCOPED_TRACE(scene);
-        engine::World world;
-        ASSERT_TRUE(world.LoadSceneNow(scene));
-        Frames(world);
+    ForEachScene([&](const std::string&, engine::World& world) {
         std::vector<std::pair<engine::ObjectId, float>> found;
         for (engine::Image* image : world.FindAll<engine::Image>(true))
             for (const Banded& b : kBanded)
@@ -107,7 +100,7 @@ TEST_F(TitleCloseTest, NoTitleRunsUnderItsCloseButton) {
             for (engine::ObjectId s : shown)
                 if (engine::GameObject* o = s.Get()) o->SetActive(false);
         }
-    }
+    });
     // Most panels and many popups close on a cross in their band.
     EXPECT_GE(checked, 10);
 }

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,8 +17,6 @@
 #include "engine/World.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class TutorialHandTest : public app::test::ShippedGameTest {
 protected:
@@ -66,12 +63,7 @@ std::vector<std::string> Covered(engine::World& world, engine::GameObject& hand,
 
 TEST_F(TutorialHandTest, NoTutorialHandCoversAnotherLabel) {
     int hands = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(BERRY_ASSETS_DIR) / "scene")) {
-        const std::string scene = entry.path().stem().string();
-        SCOPED_TRACE(scene);
-        engine::World world;
-        ASSERT_TRUE(world.LoadSceneNow(scene));
-        Frames(world);
+    ForEachScene([&](const std::string&, engine::World& world) {
         std::vector<engine::ObjectId> found;
         for (engine::Image* image : world.FindAll<engine::Image>(true))
             if (image->Sprite() == kHand) found.push_back(image->Object().Id());
@@ -97,7 +89,7 @@ TEST_F(TutorialHandTest, NoTutorialHandCoversAnotherLabel) {
             for (engine::ObjectId s : page)
                 if (engine::GameObject* o = s.Get()) o->SetActive(false);
         }
-    }
+    });
     // The cafe, the lake and the villa each point with a hand; none found means the pages did not build.
     EXPECT_GE(hands, 6);
 }
