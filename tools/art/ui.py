@@ -159,16 +159,6 @@ def i_play(cx, cy, s):
                     polygon([(cx - s * 0.3, cy - s * 0.4), (cx - s * 0.3, cy + s * 0.4), (cx + s * 0.45, cy)], P.BERRY)])
 
 
-def i_floor(n):
-    def f(cx, cy, s):
-        out = []
-        for k in range(3):
-            col = P.SNOW if k <= n else mix(P.SNOW, INK, 0.35)
-            out.append(rect(cx - s + k * s * 0.7, cy + s * 0.6 - k * s * 0.7, s * 0.6, s * 0.6 + k * s * 0.7, s * 0.1, col, INK, 3))
-        return "".join(out)
-    return f
-
-
 def berry_icon(size=96):
     sv = S.Svg(size, size)
     k = size / 96.0
@@ -309,9 +299,6 @@ def build():
     yield "img/ui/btn_map", button(170, 180, P.MINT, i_map)
     yield "img/ui/btn_ad", button(200, 130, P.GRAPE, i_play)
     yield "img/ui/btn_ad_off", button(200, 130, P.GREY_OFF, i_play)
-    for n in (0, 1, 2):
-        yield "img/ui/btn_floor%d" % n, button(200, 120, P.WOOD, i_floor(n))
-        yield "img/ui/btn_floor%d_on" % n, button(200, 120, P.BERRY, i_floor(n), pressed=True)
     yield "img/ui/tab", button(240, 110, P.WOOD_LIGHT)
     yield "img/ui/tab_on", button(240, 110, P.BERRY, pressed=True)
     # the cafe's floor tabs (shown, not shown, not built yet) and the material shop's long tab
