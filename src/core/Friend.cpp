@@ -4,6 +4,7 @@
 
 #include "base/RecordError.h"
 #include "base/Singleton.h"
+#include "content/CappedSum.h"
 #include "core/InventoryMng.h"
 #include "core/MyFrdMng.h"
 
@@ -25,7 +26,7 @@ int32_t Friend::IsQuest(QuestType t) const {
 }
 
 void Friend::AddHappiness(int32_t happiness) {
-    status.happiness = std::clamp(status.happiness + happiness, 0, 100);
+    status.happiness = std::clamp(CappedSum(status.happiness, happiness, "happiness"), 0, 100);
     SaveRoster();
 }
 
@@ -45,7 +46,8 @@ void Friend::QuestDone(int32_t idx) {
     if (story < 0 || story > 3 || idx < 0 || idx > 2 || !quest[static_cast<std::size_t>(story)][static_cast<std::size_t>(idx)])
         throw RecordError("no quest " + std::to_string(idx) + " in story " + std::to_string(story) + " of " +
                           std::string(game::Name(type)));
-    quest[static_cast<std::size_t>(story)][static_cast<std::size_t>(idx)]->done += 1;
+    auto& cell = quest[static_cast<std::size_t>(story)][static_cast<std::size_t>(idx)];
+    cell->done = CappedSum(cell->done, 1, "quest done count");
     SaveRoster();
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/RecordError.h"
 #include "base/Singleton.h"
+#include "content/CappedSum.h"
 #include "content/MaterialMng.h"
 #include "content/MenuMng.h"
 #include "core/InventoryMng.h"
@@ -24,7 +25,7 @@ std::shared_ptr<const Meta> Required(std::shared_ptr<const Meta> meta, E type) {
 template <class K, class V, class Lookup>
 void AddTo(Dictionary<K, V>& stock, K type, int32_t amount, Lookup lookup) {
     if (V* held = stock.Find(type)) {
-        held->cnt += amount;
+        held->cnt = CappedSum(held->cnt, amount, std::string(Name(type)) + " count");
     } else {
         stock.Set(type, V{Required(lookup(type), type), amount});
     }
@@ -75,12 +76,12 @@ void Inventory::Add(MenuType type) {
 }
 
 void Inventory::AddTicket(int32_t count) {
-    ticket += count;
+    ticket = CappedSum(ticket, count, "tickets");
     Save();
 }
 
 void Inventory::Add(int32_t count) {
-    berry += count;
+    berry = CappedSum(berry, count, "berries");
     Save();
 }
 

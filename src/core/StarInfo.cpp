@@ -4,6 +4,7 @@
 
 #include "base/RecordError.h"
 #include "base/Singleton.h"
+#include "content/CappedSum.h"
 #include "core/StarMng.h"
 #include "core/StoreMng.h"
 
@@ -55,7 +56,7 @@ void StarInfo::UpgradeLevel() {
 }
 
 bool StarInfo::AddDone() {
-    done += 1;
+    done = CappedSum(done, 1, "star level done count");
     bool up = false;
     if (done == condition && type < StarType::Star6) {
         UpgradeLevel();

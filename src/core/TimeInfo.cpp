@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Singleton.h"
+#include "content/CappedSum.h"
 #include "content/EnumNames.h"
 #include "content/MenuTypes.h"
 #include "core/InventoryMng.h"
@@ -121,7 +122,7 @@ bool TimeInfo::CanEvent() {
 
 void TimeInfo::ChangeEventTime() {
     prevEventTime = Clock::Now();
-    eventNum += 1;
+    eventNum = CappedSum(eventNum, 1, "event count");
     Save();
 }
 

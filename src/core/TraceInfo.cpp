@@ -1,6 +1,7 @@
 #include "core/TraceInfo.h"
 
 #include "base/Singleton.h"
+#include "content/CappedSum.h"
 #include "core/TraceMng.h"
 
 namespace game {
@@ -29,7 +30,7 @@ void TraceInfo::ChangeHome0F() { Raise(home0F); }
 void TraceInfo::ChangeCafeBerryF() { Raise(cafeBerryF); }
 
 bool TraceInfo::AddCafeBerry(int32_t berry) {
-    cafeBerry += berry;
+    cafeBerry = CappedSum(cafeBerry, berry, "cafe berries");
     Save();
     if (cafeBerry < 100) return false;
     ChangeCafeBerryF();
