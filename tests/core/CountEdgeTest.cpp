@@ -11,6 +11,7 @@
 #include "core/FriendMng.h"
 #include "core/GameTest.h"
 #include "core/InventoryMng.h"
+#include "core/MyFrdMng.h"
 #include "core/StoreMng.h"
 #include "core/TimeMng.h"
 #include "core/TraceMng.h"
@@ -89,6 +90,31 @@ TEST_F(CountEdgeTest, FriendsValuesAtTheEdgeStayWithinTheirRange) {
     cell->done = kMost;
     rabbit->QuestDone(col);
     EXPECT_EQ(cell->done, kMost);
+}
+
+TEST_F(CountEdgeTest, FriendsValuesOutOfRangeInAFileAreReadAtTheNearerEnd) {
+    struct Row { int32_t happiness; float friendship; int32_t readHappiness; float readFriendship; bool warned; };
+    const Row rows[] = {{kMost, 3.0e38f, 100, 100.0f, true}, {kLeast, -3.0e38f, 0, 0.0f, true},
+                        {101, 100.5f, 100, 100.0f, true},   {-1, -0.5f, 0, 0.0f, true},
+                        {100, 100.0f, 100, 100.0f, false},  {0, 0.0f, 0, 0.0f, false}, {42, 55.5f, 42, 55.5f, false}};
+    for (const Row& r : rows) {
+        SetRoster({FriendType::Rabbit, FriendType::Dog});
+        Met(FriendType::Rabbit)->status.happiness = r.happiness;
+        Met(FriendType::Rabbit)->status.friendship = r.friendship;
+        Singleton<MyFrdMng>::Instance().Save();
+        EndFrame();
+        ResetManagers();
+        InitCatalogues();
+        engine::LogCapture log;
+        Singleton<MyFrdMng>::Instance().Load();
+        const auto rabbit = Met(FriendType::Rabbit);
+        ASSERT_TRUE(rabbit);
+        EXPECT_EQ(rabbit->status.happiness, r.readHappiness) << r.happiness;
+        EXPECT_EQ(rabbit->status.friendship, r.readFriendship) << r.friendship;
+        EXPECT_EQ(log.Contains("cafe_myfrd.save: Rabbit's happiness"), r.warned) << r.happiness;
+        EXPECT_FALSE(log.Contains("Dog"));  // the friend with values in range is read as it is, silently
+        EXPECT_EQ(Met(FriendType::Dog)->status.happiness, 85);
+    }
 }
 
 TEST_F(CountEdgeTest, RecordCountersAtTheEdgeStayThere) {
