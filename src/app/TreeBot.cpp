@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <random>
@@ -225,7 +226,8 @@ void TreeBot::TapBerries() {
         // that clearing off: a berry touched just before it may show nothing by the end of its frame.
         if (diff.empty() && state->time - state->lastDiff <= 1 + step) shown = Wallet().Berry() - before;
         if (shown < 1 || shown > 3) Fail("a berry showed '" + diff + "'");
-        if (Wallet().Berry() != before + shown) Fail("a berry showing " + diff + " paid " + std::to_string(Wallet().Berry() - before));
+        // A wallet at the edge of its count keeps it (the game caps what it adds there).
+        if (Wallet().Berry() != std::min<int64_t>(before + static_cast<int64_t>(shown), INT32_MAX)) Fail("a berry showing " + diff + " paid " + std::to_string(Wallet().Berry() - before));
         state->lastDiff = state->time;
         state->berriesShown += shown;
         ++state->berries;
@@ -470,10 +472,10 @@ bool TreeBot::Talk() {
         const std::string expect = English() ? "+5 happiness" : "행복 +5";
         if (shown != expect) Fail("the reward reads '" + shown + "'");
         if (!answered) Fail("the talk paid without an answer");
-        if (f->status.happiness != std::min(100, happyBefore + 5)) Fail("happiness of " + std::string(game::Name(who)) + " did not rise by 5");
+        if (f->status.happiness != std::clamp<int64_t>(happyBefore + int64_t{5}, 0, 100)) Fail("happiness of " + std::string(game::Name(who)) + " did not rise by 5");
         if (quest >= 0) {
             const int done = f->quest[static_cast<size_t>(storyBefore)][static_cast<size_t>(quest)]->done;
-            if (done != doneBefore + 1) Fail("the tree quest of " + std::string(game::Name(who)) + " did not count the talk");
+            if (done != std::min<int64_t>(doneBefore + int64_t{1}, INT32_MAX)) Fail("the tree quest of " + std::string(game::Name(who)) + " did not count the talk");
         }
     } else {
         ++state->unrewarded;
