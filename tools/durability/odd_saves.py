@@ -302,6 +302,7 @@ class Campaign:
         self.lock = threading.Lock()
         self.counts = {"cases": 0, "played": 0, "refused": 0, "runs": 0, "faults": 0, "taps": 0, "bot-checks": 0}
         self.faults = []
+        self.faulted = set()
         self.env = dict(os.environ, ASAN_OPTIONS="detect_leaks=1:abort_on_error=0",
                         UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1", SDL_AUDIODRIVER="dummy")
 
@@ -352,6 +353,7 @@ class Campaign:
         with self.lock:
             self.counts["faults"] += 1
             self.faults.append((case, what, out))
+            self.faulted.add(case)
         if not os.path.exists(keep):
             shutil.copytree(os.path.dirname(data), keep, dirs_exist_ok=True)
         with open(os.path.join(keep, "output.txt"), "a", encoding="utf-8") as f:
@@ -430,7 +432,6 @@ class Campaign:
                 return "%s: refused by cafe-save (%s)" % (case, out.strip().splitlines()[-1] if out.strip() else rc)
         with self.lock:
             self.counts["played"] += 1
-        before_faults = self.counts["faults"]
         notes = []
         for scene in self.scenes:
             self.play_scene(folder, case, scene)
@@ -443,7 +444,8 @@ class Campaign:
                 with self.lock:
                     self.counts["bot-checks"] += 1
                 notes.append("(%s bot ended on a failed check)" % bot[1])
-        faulted = self.counts["faults"] != before_faults
+        with self.lock:
+            faulted = case in self.faulted
         if not faulted and not self.keep:
             shutil.rmtree(folder, ignore_errors=True)
         detail = (" " + " ".join(said)) if isinstance(said, list) and said and isinstance(said[0], str) else ""
