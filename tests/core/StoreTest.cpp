@@ -9,6 +9,7 @@
 #include "core/GameTest.h"
 #include "core/SaveLoadMng.h"
 #include "core/StoreMng.h"
+#include "engine/Log.h"
 
 namespace game {
 namespace {
@@ -61,6 +62,29 @@ TEST_F(StoreTest, OwnedCatalogueObjectsAreSharedUntilTheNextStart) {
     EXPECT_FALSE(read->use);
     EXPECT_TRUE(Catalogue(FacilityType::Bg00, 1)->use);
     EXPECT_EQ(Owned().Get(CafeType::Cafe0)->upgrade.count, 1);
+}
+
+TEST_F(StoreTest, AnUpgradeCountOutsideTheCafesFloorsIsReadWithinThem) {
+    // Cafe0 opens at most two floors above its first.
+    struct Row { int32_t count, max, readCount, readMax; bool warned; };
+    const Row rows[] = {{2147483647, 2, 2, 2, true}, {99, 2, 2, 2, true},  {-1, 2, 0, 2, true},
+                        {1, 2147483647, 1, 2, true}, {0, -5, 0, 0, true},  {-2147483647 - 1, 2, 0, 2, true},
+                        {1, 2, 1, 2, false},         {2, 2, 2, 2, false}, {0, 2, 0, 2, false}};
+    for (const Row& r : rows) {
+        ResetManagers();
+        InitCatalogues();
+        Singleton<StoreMng>::Instance().Load();
+        Owned().Get(CafeType::Cafe0)->upgrade = UpgradeInfo(r.count, r.max);
+        Singleton<StoreMng>::Instance().Save();
+        EndFrame();
+        ResetManagers();
+        InitCatalogues();
+        engine::LogCapture log;
+        Singleton<StoreMng>::Instance().Load();
+        EXPECT_EQ(Owned().Get(CafeType::Cafe0)->upgrade, UpgradeInfo(r.readCount, r.readMax)) << r.count << " of " << r.max;
+        EXPECT_EQ(log.Contains("cafe_store.save: Cafe0's upgrade count " + std::to_string(r.count)), r.warned)
+            << r.count << " of " << r.max;
+    }
 }
 
 TEST_F(StoreTest, SettingAFacilityThatIsNotOwnedDoesNothing) {
