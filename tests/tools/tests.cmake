@@ -19,3 +19,11 @@ set_tests_properties(art_tree PROPERTIES TIMEOUT 120)
 add_test(NAME save_kill_campaign
   COMMAND ${CMAKE_SOURCE_DIR}/tools/durability/kill_campaign.sh ${CMAKE_BINARY_DIR} 50)
 set_tests_properties(save_kill_campaign PROPERTIES TIMEOUT 600)
+
+# Save files that read fine but hold odd values (a friend at a job who was never met, a wallet at the
+# largest count, dates in year 1 or 9999, a font size past the last, ...): every screen tapped and the
+# bots run on three dozen of them, with no crash, hang or sanitizer report
+# (tools/durability/odd_saves.py BUILD --random 300 is the long form).
+add_test(NAME odd_saves
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/durability/odd_saves.py ${CMAKE_BINARY_DIR} --short --jobs 2)
+set_tests_properties(odd_saves PROPERTIES TIMEOUT 300)

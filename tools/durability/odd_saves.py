@@ -12,8 +12,9 @@ are kept under WORK/faults/.
 
   odd_saves.py BUILD_DIR [--short] [--random N] [--seed S] [--jobs J] [--work DIR] [--only NAME ...]
 
---short plays the first dozens of named mutations on a few scenes (the test command's form); without
---short every named mutation plays on every scene, and --random N adds N random ones. Exit status 0
+--short plays three dozen cases (the named ones in SHORT and a few random ones) on five scenes and the
+bots: the test command's form. Without --short every named mutation plays on every scene, and --random N
+adds N random ones (the long form: odd_saves.py build-asan --random 300). Exit status 0
 when nothing faulted, 1 on a fault, 2 on wrong usage or a broken set-up.
 """
 
@@ -58,6 +59,16 @@ MAX_TAPS = 10
 # Bots that play on the folder as they find it (the others prepare their own saves).
 BOTS = [["--bot", "boot", "--minutes", "1"], ["--bot", "tree", "--minutes", "3"]]
 SHORT_SCENES = ["cafe_scene", "villa_scene", "tree_scene", "parttime_scene", "shop_scene"]
+# The test command's form: one or two mutations of each record's kinds of oddness, and a few random ones.
+SHORT = ["berries-int32-max", "tickets-int32-max", "items-count-999999", "basket-999-of-a-menu",
+         "friend-status-int32-max", "friend-status-int32-min", "friend-quest-done-past-times",
+         "friend-story-4-quests-done", "friend-story-0-every-quest-done", "roster-empty-tutorial-done",
+         "roster-every-friend", "parttime-friend-not-met", "parttime-unmet-at-every-job", "barista-not-held",
+         "current-cafe-not-owned", "no-cafe-owned", "cafe-upgrade-count-int32-max", "facility-floor-not-built", "facility-index-past-catalogue",
+         "facility-of-cafe-not-owned", "star-last-level-done", "time-year-one", "time-year-9999",
+         "time-in-the-future", "time-counters-int32-max", "setting-font-size-past-the-last",
+         "setting-language-past-the-last", "trace-cafe-berry-int32-max", "employee-closed-in-year-9999"]
+SHORT_RANDOM = 8
 FAULT = re.compile(r"AddressSanitizer|LeakSanitizer|runtime error:|terminate called|uncaught exception|"
                    r"Segmentation fault|Aborted", re.I)
 
@@ -184,6 +195,8 @@ NAMED = {
     "cafe-table-count-negative": lambda r: [c.update(tableCount=-1, seatCount=INT32_MIN)
                                             for c in r["store"]["cafes"].values()],
     "cafe-upgrade-past-max": lambda r: [c.update(upgrade={"count": 99, "max": 2}) for c in r["store"]["cafes"].values()],
+    "cafe-upgrade-count-int32-max": lambda r: [c.update(upgrade={"count": INT32_MAX, "max": INT32_MAX})
+                                               for c in r["store"]["cafes"].values()],
     "facility-floor-not-built": lambda r: set_facilities(r, "floor", 2),
     "facility-floor-negative": lambda r: set_facilities(r, "floor", -1),
     "facility-floor-huge": lambda r: set_facilities(r, "floor", INT32_MAX),
@@ -495,7 +508,7 @@ def main():
     work = a.work or tempfile.mkdtemp(prefix="odd-saves-")
     os.makedirs(work, exist_ok=True)
     scenes = SHORT_SCENES if a.short else list(SCENES)
-    bots = BOTS[:1] if a.short else BOTS
+    bots = BOTS
     c = Campaign(os.path.abspath(a.build), os.path.abspath(work), scenes, bots)
     c.keep = a.keep
     c.prepare_base()
@@ -503,9 +516,9 @@ def main():
     if unknown:
         print("odd_saves: no mutation named %s" % ", ".join(unknown), file=sys.stderr)
         return 2
-    cases = [(n, NAMED[n]) for n in (a.only or NAMED)]
+    cases = [(n, NAMED[n]) for n in (a.only or (SHORT if a.short else NAMED))]
     rng = random.Random(a.seed)
-    cases += [random_mutation(rng) for _ in range(a.random)]
+    cases += [random_mutation(rng) for _ in range(a.random or (SHORT_RANDOM if a.short else 0))]
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, a.jobs)) as pool:
         for line in pool.map(lambda case: c.play_case(*case), cases):
             print(line, flush=True)
