@@ -171,7 +171,9 @@ void TreeBot::Check() {
     Wallet().basket.ForEach([&](const game::MenuType& t, const game::MenuInfo& m) {
         if (m.cnt < 0) Fail("negative basket count of " + std::string(game::Name(t)));
     });
-    if (!state->counting && Wallet().Berry() - state->startBerry != state->berriesShown)
+    // A wallet at the largest count keeps it while the berries still show what they paid.
+    const int64_t paid = std::min<int64_t>(int64_t{state->startBerry} + state->berriesShown, INT32_MAX) - state->startBerry;
+    if (!state->counting && Wallet().Berry() - state->startBerry != paid)
         Fail("the wallet moved by " + std::to_string(Wallet().Berry() - state->startBerry) + " while the berries showed +" +
              std::to_string(state->berriesShown));
     Roster().ForEach([&](game::FriendType t, const std::shared_ptr<game::Friend>& f) {
@@ -252,7 +254,9 @@ bool TreeBot::Invite() {
         return false;
     }
     auto tapCell = [&](ui::FriendUI* cell) {
-        for (int i = 0; i < 3 && !cell->Object().ActiveInHierarchy(); ++i) Tap(select + "Next");
+        // One page a tap: a roster of every friend has more pages than the first star levels' few.
+        const int pages = static_cast<int>(open.size() + closed.size());
+        for (int i = 0; i < pages && !cell->Object().ActiveInHierarchy(); ++i) Tap(select + "Next");
         return Tap(cell->ObjectPtr());
     };
     auto picked = [&] {
