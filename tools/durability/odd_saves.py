@@ -205,6 +205,7 @@ NAMED = {
     "facility-of-cafe-not-owned": lambda r: set_facilities(r, "cafeType", "Cafe1"),
     "facility-options-huge": lambda r: set_facilities(r, "options", INT32_MAX),
     "baristas-none-held": lambda r: r["store"].update(employees={}),
+    "star-past-the-last": lambda r: star(r, "Star7"),  # no such level: cafe-save refuses it
     "star-last-level-done": lambda r: star(r, "Star6", INT32_MAX),
     "star-last-level-limit-zero": lambda r: (star(r, "Star6"), r["store"]["star"].update(limit=0, condition=0)),
     "star-done-negative": lambda r: star(r, "Star0", INT32_MIN),
