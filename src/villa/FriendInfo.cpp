@@ -3,6 +3,7 @@
 #include "base/Singleton.h"
 #include "content/EnumNames.h"
 #include "core/FriendMng.h"
+#include "core/InventoryMng.h"
 #include "core/SettingMng.h"
 #include "core/StoreMng.h"
 #include "engine/ComponentData.h"
@@ -11,6 +12,7 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "ui/MyBerry.h"
 #include "ui/SceneField.h"
 #include "ui/StarShow.h"
 #include "villa/MyFriendsBoard.h"
@@ -59,6 +61,7 @@ void FriendInfo::Configure(const engine::ComponentData& data) {
     questParent = ui::IdField(data, "questParent", "Quest/PagesQuest");
     tuto = ui::IdField(data, "tuto", "../ProfileTuto");
     starUp = ui::IdField(data, "starUp", "../StarUp");
+    myBerry = ui::RefField<ui::MyBerry>(data, "myBerry", "../MyBerry");
     static constexpr const char* textKeys[6] = {"friendshipText", "happinessText", "curiosityText",
                                                 "courageText", "considerText", "confidenceText"};
     static constexpr const char* sliderKeys[6] = {"friendship", "happinessS", "curiosityS", "courageS", "considerS", "confidenceS"};
@@ -206,7 +209,14 @@ void FriendInfo::ShowStory() {
             star->ShowStatus();
         }
     }
+    // A chapter opened pays its berries: the counter shows the new total and what it added.
+    const int before = Singleton<game::InventoryMng>::Instance().Value().Berry();
     info->StoryUpgrade();
+    const int paid = Singleton<game::InventoryMng>::Instance().Value().Berry() - before;
+    if (ui::MyBerry* counter = myBerry.Get(); counter && paid != 0) {
+        counter->ShowDiff(paid);
+        counter->ShowBerry();
+    }
     LoadQuest();
     if (StoryBoard* board = storyBoard.Get()) board->ShowStory(info->story - 1);
 }

@@ -12,6 +12,7 @@
 #include "ui/Ref.h"
 
 namespace ui {
+class MyBerry;
 class StarShow;
 }
 
@@ -39,6 +40,7 @@ public:
     engine::ObjectId questParent; // "questParent": the quest pages' holder, "Quest/PagesQuest"
     engine::ObjectId tuto;        // "tuto": the profile's first help, "../ProfileTuto"
     engine::ObjectId starUp;      // "starUp": the level-up notice, "../StarUp"
+    ui::Ref<ui::MyBerry> myBerry;  // "myBerry": the villa's berry counter, "../MyBerry"
     // Friendship, happiness, curiosity, courage, consideration, confidence: each value's text and slider
     // ("Values/FriendshipText" and "Values/Friendship", ... "Values/ConfidenceText", "Values/ConfidenceS").
     std::array<engine::ObjectId, 6> valueTexts;

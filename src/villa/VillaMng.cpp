@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "services/AnalyticsMng.h"
 #include "town/InputController.h"
+#include "ui/MyBerry.h"
 #include "ui/SceneField.h"
 #include "ui/StarShow.h"
 #include "villa/FriendInfo.h"
@@ -27,11 +28,13 @@ void VillaMng::Configure(const engine::ComponentData& data) {
     tutorial = ui::RefField<VillaTutorial>(data, "tutorial", "Tutorial");
     starShow1 = ui::RefField<ui::StarShow>(data, "starShow1", "StarShow");
     starShow2 = ui::RefField<ui::StarShow>(data, "starShow2", "FriendsBoard/StarShow");
+    myBerry = ui::RefField<ui::MyBerry>(data, "myBerry", "MyBerry");
 }
 
 void VillaMng::Awake() { cafe::GameState::EnsureLoaded(); }
 
 void VillaMng::Start() {
+    if (ui::MyBerry* counter = myBerry.Get()) counter->ShowBerry();
     if (MyFriendsBoard* board = myFriendsBoard.Get()) board->Load();
     if (FriendInfo* profile = friendInfo.Get()) profile->Init();
     if (MyItemBoard* items = myItemBoard.Get()) {

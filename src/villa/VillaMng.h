@@ -7,6 +7,7 @@
 #include "ui/Ref.h"
 
 namespace ui {
+class MyBerry;
 class StarShow;
 }
 
@@ -28,6 +29,7 @@ public:
     ui::Ref<VillaTutorial> tutorial;         // "tutorial": "Tutorial"
     ui::Ref<ui::StarShow> starShow1;         // "starShow1": the star with its counts, "StarShow"
     ui::Ref<ui::StarShow> starShow2;         // "starShow2": the friend list's star, "FriendsBoard/StarShow"
+    ui::Ref<ui::MyBerry> myBerry;            // "myBerry": the berry counter, "MyBerry"
 
     game::BackOption ScreenBack() const override { return back; }
     void Configure(const engine::ComponentData& data) override;

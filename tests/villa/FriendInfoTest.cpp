@@ -135,11 +135,14 @@ TEST_F(FriendInfoTest, UnlockingAChapterPaysItsBerriesAndOpensIt) {
         SCOPED_TRACE("story " + std::to_string(row.story));
         SetChapter(FriendType::Rabbit, row.story, true);
         LoadVilla();
+        EXPECT_EQ(TextAt("Villa/MyBerry/Num"), std::to_string(Berry())) << "the counter shows the wallet on arrival";
         ASSERT_TRUE(OpenProfile(FriendType::Rabbit));
         const int before = Berry();
         ASSERT_TRUE(Tap("Villa/FriendInfo/Quest/BtnStory"));
         EXPECT_EQ(Met(FriendType::Rabbit)->story, row.story + 1);
         EXPECT_EQ(Berry(), before + row.berries);
+        EXPECT_EQ(TextAt("Villa/MyBerry/Num"), std::to_string(Berry()));
+        EXPECT_EQ(TextAt("Villa/MyBerry/Diff"), "+" + std::to_string(row.berries));
         ASSERT_TRUE(Shown(kStory));
         EXPECT_EQ(Story()->story, row.story) << "the chapter just unlocked";
         for (int i = 0; i < 4; ++i) EXPECT_EQ(Shown("Villa/FriendInfo/StoryBtn/" + std::to_string(i)), row.replays[i]) << i;
