@@ -48,17 +48,6 @@ protected:
     // Runs until the next column stands on the belt.
     bool Column() { return Until([&] { return !board->boxes.empty(); }, 8); }
 
-    bool Press(const std::string& path) {
-        GameObject* o = world->FindPath(path);
-        if (!o || !o->ActiveInHierarchy()) return false;
-        const engine::Vec2 at = o->WorldRect().Center();
-        if (!world->TouchReaches(*o, at)) return false;
-        world->PointerDown(at);
-        world->PointerUp(at);
-        Run(kFrame, kFrame);
-        return true;
-    }
-
     // The truck the lowest parcel shows.
     int LowestTruck() const {
         GameObject* lowest = world->FindPath(std::string(kBoard) + "/Box")->Child(board->clearCnt);

@@ -84,6 +84,12 @@ bool ParttimeTest::Tap(engine::GameObject* o) {
     return true;
 }
 
+bool ParttimeTest::Press(const std::string& path) {
+    if (!cafe::test::Press(*world, world->FindPath(path))) return false;
+    Run(kGameFrame, kGameFrame);
+    return true;
+}
+
 void ParttimeTest::AddRewardingAds() {
     auto* ad = world->CreateObject("AdMng")->AddComponent<services::AdMng>();
     ad->rewardBasedVideo = std::make_shared<platform::ScriptedVideoProvider>(platform::ScriptedVideoProvider::Mode::Reward);

@@ -52,6 +52,8 @@ protected:
     // hidden or something else is in front of it.
     bool Tap(const std::string& path);
     bool Tap(engine::GameObject* object);
+    // The same with a single 1/60 s frame after it, as a finger's tap in the middle of a job game.
+    bool Press(const std::string& path);
     // A rewarded-video controller in the world whose videos are watched to the end at once.
     void AddRewardingAds();
     // Whether the object at `path` is shown.

@@ -53,17 +53,6 @@ protected:
         if (helpSeen) Until([&] { return !board->isNew; }, 5);
     }
 
-    bool Press(const std::string& path) {
-        GameObject* o = world->FindPath(path);
-        if (!o || !o->ActiveInHierarchy()) return false;
-        const engine::Vec2 at = o->WorldRect().Center();
-        if (!world->TouchReaches(*o, at)) return false;
-        world->PointerDown(at);
-        world->PointerUp(at);
-        Run(kFrame, kFrame);
-        return true;
-    }
-
     // Pauses the game and clears what is falling, so that only the test's own drops fall.
     void Freeze() {
         Back();
