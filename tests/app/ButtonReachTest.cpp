@@ -48,19 +48,14 @@ TEST_F(ButtonReachTest, EveryButtonOfEverySceneCanBePressedWhereItIsDrawn) {
             engine::GameObject* button = id.Get();
             if (!button) continue;
             // Show the button and each hidden panel it sits in, as the game opens them.
-            std::vector<engine::ObjectId> shown;
-            for (engine::GameObject* o = button; o; o = o->Parent())
-                if (!o->ActiveSelf()) shown.push_back(o->Id());
-            for (auto it = shown.rbegin(); it != shown.rend(); ++it)
-                if (engine::GameObject* o = it->Get()) o->SetActive(true);
+            const std::vector<engine::ObjectId> shown = ShowWithAncestors(button);
             // A frame, so that what the panels build when they are shown is in place.
             world.Step(1.0 / 60);
             if ((button = id.Get())) {
                 const std::string why = Blocked(world, *button);
                 EXPECT_TRUE(why.empty()) << "'" << button->Path() << "' " << why;
             }
-            for (engine::ObjectId s : shown)
-                if (engine::GameObject* o = s.Get()) o->SetActive(false);
+            Hide(shown);
         }
     });
 }

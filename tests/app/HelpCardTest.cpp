@@ -56,11 +56,7 @@ TEST_F(HelpCardTest, EveryButtonOnAHelpCardSitsInsideIt) {
             if (!card || !card->Parent()) continue;
             ++cards;
             // Shown as the game shows its page: the card and every hidden folder above it opened.
-            std::vector<engine::ObjectId> shown;
-            for (engine::GameObject* o = card; o; o = o->Parent())
-                if (!o->ActiveSelf()) shown.push_back(o->Id());
-            for (auto it = shown.rbegin(); it != shown.rend(); ++it)
-                if (engine::GameObject* o = it->Get()) o->SetActive(true);
+            const std::vector<engine::ObjectId> shown = ShowWithAncestors(card);
             world.Step(1.0 / 60);
             if ((card = id.Get())) {
                 const engine::Rect r = card->WorldRect();
@@ -79,8 +75,7 @@ TEST_F(HelpCardTest, EveryButtonOnAHelpCardSitsInsideIt) {
                         << ", " << r.w << " x " << r.h << ")";
                 }
             }
-            for (engine::ObjectId s : shown)
-                if (engine::GameObject* o = s.Get()) o->SetActive(false);
+            Hide(shown);
         }
     });
     // The job games and the cafe teach their play on help cards; the sandwich shop's two pages and one

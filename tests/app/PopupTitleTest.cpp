@@ -18,8 +18,7 @@
 
 namespace {
 
-using app::test::Banded;
-using app::test::kBanded;
+using app::test::BandedPictures;
 
 class PopupTitleTest : public app::test::ShippedGameTest {
 protected:
@@ -42,19 +41,11 @@ const engine::Text* Title(engine::World& world, const engine::Rect& band) {
 TEST_F(PopupTitleTest, EveryPopupHasATitleOnItsHeaderBand) {
     int popups = 0;
     ForEachScene([&](const std::string&, engine::World& world) {
-        std::vector<std::pair<engine::ObjectId, float>> found;
-        for (engine::Image* image : world.FindAll<engine::Image>(true))
-            for (const Banded& b : kBanded)
-                if (image->Sprite() == b.sprite) found.emplace_back(image->Object().Id(), b.band);
-        for (auto [id, share] : found) {
+        for (auto [id, share] : BandedPictures(world)) {
             engine::GameObject* popup = id.Get();
             if (!popup) continue;
             ++popups;
-            std::vector<engine::ObjectId> shown;
-            for (engine::GameObject* o = popup; o; o = o->Parent())
-                if (!o->ActiveSelf()) shown.push_back(o->Id());
-            for (auto it = shown.rbegin(); it != shown.rend(); ++it)
-                if (engine::GameObject* o = it->Get()) o->SetActive(true);
+            const std::vector<engine::ObjectId> shown = ShowWithAncestors(popup);
             world.Step(1.0 / 60);
             for (game::Language language : {game::Language::Korean, game::Language::English}) {
                 ShowLanguage(world, language);
@@ -65,8 +56,7 @@ TEST_F(PopupTitleTest, EveryPopupHasATitleOnItsHeaderBand) {
                     << (language == game::Language::Korean ? "Korean" : "English") << " '" << popup->Path()
                     << "' has no title on the middle of its header band";
             }
-            for (engine::ObjectId s : shown)
-                if (engine::GameObject* o = s.Get()) o->SetActive(false);
+            Hide(shown);
         }
     });
     // The cafe, the shops, the lake and the villa ask their questions in popups and show their shops

@@ -14,6 +14,7 @@
 #include "core/BootSequence.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"
+#include "engine/Image.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -84,6 +85,31 @@ void ShippedGameTest::ShowLanguage(engine::World& world, game::Language language
 
 void ShippedGameTest::Frames(engine::World& world) {
     for (int i = 0; i < 3; ++i) world.Step(1.0 / 60);
+}
+
+std::vector<engine::ObjectId> ShippedGameTest::ShowWithAncestors(engine::GameObject* o) {
+    std::vector<engine::GameObject*> hidden;
+    for (; o; o = o->Parent())
+        if (!o->ActiveSelf()) hidden.push_back(o);
+    std::vector<engine::ObjectId> shown;
+    for (auto it = hidden.rbegin(); it != hidden.rend(); ++it) {
+        shown.push_back((*it)->Id());
+        (*it)->SetActive(true);
+    }
+    return shown;
+}
+
+void ShippedGameTest::Hide(const std::vector<engine::ObjectId>& shown) {
+    for (engine::ObjectId s : shown)
+        if (engine::GameObject* o = s.Get()) o->SetActive(false);
+}
+
+std::vector<std::pair<engine::ObjectId, float>> BandedPictures(engine::World& world) {
+    std::vector<std::pair<engine::ObjectId, float>> found;
+    for (engine::Image* image : world.FindAll<engine::Image>(true))
+        for (const Banded& b : kBanded)
+            if (image->Sprite() == b.sprite) found.emplace_back(image->Object().Id(), b.band);
+    return found;
 }
 
 void ShippedGameTest::ForEachScene(const std::function<void(const std::string& scene, engine::World& world)>& check) {

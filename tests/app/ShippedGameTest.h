@@ -8,8 +8,12 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Language.h"
+
+#include "engine/GameObject.h"
 
 namespace engine {
 class World;
@@ -25,6 +29,10 @@ protected:
     static void Frames(engine::World& world);
     // Each shipped scene, by name in order, in a world of its own after a few frames, for `check`; the
     // scene is named in every failure. A scene that does not load fails the test and is passed over.
+    // Shows `o` and every hidden object above it, outermost first, as the game opens its panels; what it
+    // showed, outermost first, for Hide.
+    static std::vector<engine::ObjectId> ShowWithAncestors(engine::GameObject* o);
+    static void Hide(const std::vector<engine::ObjectId>& shown);
     static void ForEachScene(const std::function<void(const std::string& scene, engine::World& world)>& check);
     // Every screen's first-visit help marked as read, so that a test meets each screen as a returning
     // player does, its buttons uncovered (the help pages have tests of their own).
@@ -43,5 +51,7 @@ struct Banded {
     float band;
 };
 inline constexpr Banded kBanded[] = {{"img/ui/popup", 116.0f / 560.0f}, {"img/ui/panel", 116.0f / 1400.0f}, {"img/ui/popup_small", 56.0f / 270.0f}};
+// Every picture of the world with a header band, shown or not, with the share of its height the band takes.
+std::vector<std::pair<engine::ObjectId, float>> BandedPictures(engine::World& world);
 
 }  // namespace app::test

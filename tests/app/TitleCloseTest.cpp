@@ -21,8 +21,7 @@
 
 namespace {
 
-using app::test::Banded;
-using app::test::kBanded;
+using app::test::BandedPictures;
 
 class TitleCloseTest : public app::test::ShippedGameTest {
 protected:
@@ -57,18 +56,10 @@ TEST_F(TitleCloseTest, NoTitleRunsUnderItsCloseButton) {
     ASSERT_NE(metrics.Font(engine::TextStyle{}), nullptr) << "the game's font is needed to lay out the titles";
     int checked = 0;
     ForEachScene([&](const std::string&, engine::World& world) {
-        std::vector<std::pair<engine::ObjectId, float>> found;
-        for (engine::Image* image : world.FindAll<engine::Image>(true))
-            for (const Banded& b : kBanded)
-                if (image->Sprite() == b.sprite) found.emplace_back(image->Object().Id(), b.band);
-        for (auto [id, share] : found) {
+        for (auto [id, share] : BandedPictures(world)) {
             engine::GameObject* popup = id.Get();
             if (!popup || !popup->Parent()) continue;
-            std::vector<engine::ObjectId> shown;
-            for (engine::GameObject* o = popup; o; o = o->Parent())
-                if (!o->ActiveSelf()) shown.push_back(o->Id());
-            for (auto it = shown.rbegin(); it != shown.rend(); ++it)
-                if (engine::GameObject* o = it->Get()) o->SetActive(true);
+            const std::vector<engine::ObjectId> shown = ShowWithAncestors(popup);
             world.Step(1.0 / 60);
             for (game::Language language : {game::Language::Korean, game::Language::English}) {
                 ShowLanguage(world, language);
@@ -97,8 +88,7 @@ TEST_F(TitleCloseTest, NoTitleRunsUnderItsCloseButton) {
                     }
                 }
             }
-            for (engine::ObjectId s : shown)
-                if (engine::GameObject* o = s.Get()) o->SetActive(false);
+            Hide(shown);
         }
     });
     // Most panels and many popups close on a cross in their band.

@@ -28,17 +28,6 @@ protected:
 
 constexpr const char* kHand = "img/ui/hand";
 
-// Shows `o` and every hidden object above it, outermost first; remembers what it showed.
-void ShowWithAncestors(engine::GameObject* o, std::vector<engine::ObjectId>& shown) {
-    std::vector<engine::GameObject*> hidden;
-    for (; o; o = o->Parent())
-        if (!o->ActiveSelf()) hidden.push_back(o);
-    for (auto it = hidden.rbegin(); it != hidden.rend(); ++it) {
-        shown.push_back((*it)->Id());
-        (*it)->SetActive(true);
-    }
-}
-
 // The tutorial page a hand belongs to: its highest ancestor that was hidden before the page showed.
 engine::GameObject* PageOf(engine::GameObject& hand, const std::vector<engine::ObjectId>& shown) {
     return shown.empty() ? hand.Parent() : shown.front().Get();
@@ -71,23 +60,20 @@ TEST_F(TutorialHandTest, NoTutorialHandCoversAnotherLabel) {
             engine::GameObject* hand = id.Get();
             if (!hand) continue;
             ++hands;
-            std::vector<engine::ObjectId> shown;
             // The button a spot points at is on the screen when its page asks for it, so it is shown
             // first; the page then lies over it.
             engine::GameObject* pointedAt = nullptr;
             for (engine::GameObject* o = hand; o && !pointedAt; o = o->Parent())
                 if (auto* spot = o->GetComponent<cafe::TutorialSpot>()) pointedAt = world.FindPath(spot->target);
-            if (pointedAt) ShowWithAncestors(pointedAt, shown);
-            std::vector<engine::ObjectId> page;
-            ShowWithAncestors(hand, page);
+            const std::vector<engine::ObjectId> shown = pointedAt ? ShowWithAncestors(pointedAt) : std::vector<engine::ObjectId>{};
+            const std::vector<engine::ObjectId> page = ShowWithAncestors(hand);
             world.Step(1.0 / 60);
             if ((hand = id.Get())) {
                 for (const std::string& label : Covered(world, *hand, PageOf(*hand, page), pointedAt))
                     ADD_FAILURE() << "the hand '" << hand->Path() << "' covers " << label;
             }
-            page.insert(page.end(), shown.begin(), shown.end());
-            for (engine::ObjectId s : page)
-                if (engine::GameObject* o = s.Get()) o->SetActive(false);
+            Hide(page);
+            Hide(shown);
         }
     });
     // The cafe, the lake and the villa each point with a hand; none found means the pages did not build.
