@@ -21,10 +21,6 @@ namespace {
 using engine::GameObject;
 using game::Singleton;
 
-void SetLabel(GameObject* o, const std::string& text) {
-    if (auto* label = o ? o->GetComponent<engine::Text>() : nullptr) label->SetText(text);
-}
-
 }  // namespace
 
 void CafeShopBoard::Configure(const engine::ComponentData& data) {
@@ -66,7 +62,7 @@ void CafeShopBoard::SetSign(int sign, const char* look) {
         const auto info = Singleton<game::CafeDataMng>::Instance().GetCafeInfo(static_cast<game::CafeType>(sign));
         caption = std::to_string(info ? info->Price() : 0) + (english ? "berry" : "베리");
     }
-    SetLabel(o->Find("Label"), caption);
+    engine::SetText(o->Find("Label"), caption);
 }
 
 void CafeShopBoard::DoorOpen(int index) {
@@ -87,7 +83,7 @@ void CafeShopBoard::DoorOpen(int index) {
     panel->SetActive(true);
     if (GameObject* stuff = panel->Find("Stuff"))
         if (auto* image = stuff->GetComponent<engine::Image>()) image->SetSprite(stuffs, "cafe" + std::to_string(index));
-    SetLabel(panel->Find("Cost"), std::to_string(cafe->Price()) + (GameState::English() ? "berry" : "베리"));
+    engine::SetText(panel->Find("Cost"), std::to_string(cafe->Price()) + (GameState::English() ? "berry" : "베리"));
 }
 
 void CafeShopBoard::Buy() {

@@ -26,10 +26,6 @@ namespace {
 using engine::GameObject;
 using game::Singleton;
 
-void SetLabel(GameObject* o, const std::string& text) {
-    if (auto* label = o ? o->GetComponent<engine::Text>() : nullptr) label->SetText(text);
-}
-
 std::string Berries(int amount) { return std::to_string(amount) + (GameState::English() ? "berry" : "베리"); }
 
 }  // namespace
@@ -93,7 +89,7 @@ void FacilityShopBoard::Load(int f) {
         if (!offer) return;
         offer->SetActive(true);
         const bool english = GameState::English();
-        SetLabel(offer->Find("Num"), english ? std::string(f == 1 ? "2nd " : "3rd ") + "floor" : std::to_string(f + 1) + "층");
+        engine::SetText(offer->Find("Num"), english ? std::string(f == 1 ? "2nd " : "3rd ") + "floor" : std::to_string(f + 1) + "층");
         int cost = 0;
         try {
             cost = Singleton<game::UpgradeMng>::Instance().Cost(cafeType, upgrade);
@@ -101,7 +97,7 @@ void FacilityShopBoard::Load(int f) {
             offer->SetActive(false);  // no further floor to open
             return;
         }
-        SetLabel(offer->Find("Cost"), Berries(cost));
+        engine::SetText(offer->Find("Cost"), Berries(cost));
         return;
     }
     buy = true;
@@ -156,7 +152,7 @@ void FacilityShopBoard::Buy(const std::shared_ptr<game::FacilityInfo>& info) {
     if (GameObject* stuff = panel->Find("Stuff"))
         if (auto* image = stuff->GetComponent<engine::Image>())
             image->SetSprite(game::PathBuilder::BuildPath(info->type, "cafe" + std::to_string(static_cast<int>(info->cafeType))));
-    SetLabel(panel->Find("Cost"), Berries(info->price));
+    engine::SetText(panel->Find("Cost"), Berries(info->price));
 }
 
 void FacilityShopBoard::Yes() {

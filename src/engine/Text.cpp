@@ -65,4 +65,10 @@ void Text::Configure(const ComponentData& data) {
     }
 }
 
+void SetText(GameObject* o, const std::string& text) {
+    if (auto* label = o ? o->GetComponent<Text>() : nullptr) label->SetText(text);
+}
+
+void SetText(ObjectId id, const std::string& text) { SetText(id.Get(), text); }
+
 }  // namespace engine

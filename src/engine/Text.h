@@ -7,6 +7,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/Component.h"
+#include "engine/ObjectId.h"
 
 namespace engine {
 
@@ -35,5 +36,10 @@ private:
     TextStyle style;
     bool hits = false;
 };
+
+// Sets the label of the object (or of the object `id` names); nothing when there is none or it has no
+// label of its own.
+void SetText(GameObject* o, const std::string& text);
+void SetText(ObjectId id, const std::string& text);
 
 }  // namespace engine

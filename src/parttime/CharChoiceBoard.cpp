@@ -25,7 +25,8 @@ namespace {
 using game::Parttime;
 using game::Singleton;
 
-void SetText(engine::GameObject* o, const std::string& text) {
+// The first label at or below the object, hidden or not: its text sits on a child.
+void SetTextBelow(engine::GameObject* o, const std::string& text) {
     if (auto* t = o ? o->GetComponentInChildren<engine::Text>(true) : nullptr) t->SetText(text);
 }
 
@@ -115,7 +116,7 @@ void CharChoiceBoard::Load() {
     selected = {};
     isClicked = false;
     const bool english = cafe::GameState::English();
-    SetText(note.Get(), NoteOf(job, english));
+    SetTextBelow(note.Get(), NoteOf(job, english));
     chars.clear();
     std::vector<engine::GameObject*> cells;
     Singleton<game::MyFrdMng>::Instance().Value().ForEach([&](game::FriendType, const std::shared_ptr<game::Friend>& frd) {
@@ -164,7 +165,7 @@ bool CharChoiceBoard::OnClick(engine::GameObject& hit) {
                 if (!working || working->type != happyF->type) continue;
                 Show(other, true);
                 engine::GameObject* panel = other.Get();
-                SetText(panel ? panel->Find("TimeText") : nullptr, Clock(record.Remain(j)));
+                SetTextBelow(panel ? panel->Find("TimeText") : nullptr, Clock(record.Remain(j)));
                 if (engine::GameObject* picture = panel ? panel->Find("Image") : nullptr)
                     if (auto* image = picture->GetComponent<engine::Image>()) image->SetSprite(sign.Get(std::string(game::FactsOf(j).sprite)));
                 break;
@@ -174,7 +175,7 @@ bool CharChoiceBoard::OnClick(engine::GameObject& hit) {
         if (hit.Tag() == "happy") {
             Show(happiness, true);
             engine::GameObject* panel = happiness.Get();
-            SetText(panel ? panel->Find("HappyText") : nullptr, std::to_string(happyF->status.happiness));
+            SetTextBelow(panel ? panel->Find("HappyText") : nullptr, std::to_string(happyF->status.happiness));
             return true;
         }
     }

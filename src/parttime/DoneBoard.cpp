@@ -23,7 +23,8 @@ namespace {
 
 using game::Singleton;
 
-void SetText(engine::ObjectId id, const std::string& text) {
+// The first label at or below the object, hidden or not: its text sits on a child.
+void SetTextBelow(engine::ObjectId id, const std::string& text) {
     engine::GameObject* o = id.Get();
     if (auto* t = o ? o->GetComponentInChildren<engine::Text>(true) : nullptr) t->SetText(text);
 }
@@ -67,8 +68,8 @@ void DoneBoard::Load(game::Parttime job, int itemCnt, int berry) {
         if (auto* image = portrait->GetComponent<engine::Image>()) image->SetSprite(game::PathBuilder::BuildPath(frd->type, "base/"));
     record.TimeToDone(job);
     const bool english = cafe::GameState::English();
-    SetText(get, "+ " + std::to_string(total) + (english ? "berry" : "베리"));
-    SetText(lost, english ? "-5 happiness" : "행복 -5");
+    SetTextBelow(get, "+ " + std::to_string(total) + (english ? "berry" : "베리"));
+    SetTextBelow(lost, english ? "-5 happiness" : "행복 -5");
     ItemGet(itemCnt, frd->type);
     Singleton<game::InventoryMng>::Instance().Value().Add(total);
     record.ChangeFrd(job, std::nullopt);

@@ -35,11 +35,6 @@ namespace {
 
 bool English() { return Singleton<game::SettingMng>::Instance().CurrentLanguage() == game::Language::English; }
 
-void SetText(engine::ObjectId id, const std::string& text) {
-    if (GameObject* o = id.Get())
-        if (auto* t = o->GetComponent<engine::Text>()) t->SetText(text);
-}
-
 // The board behind a back-key action, for as long as its object lives.
 std::function<void()> OnBoard(ui::Ref<SandwichBoard> board, void (SandwichBoard::*step)()) {
     return [board, step] {
@@ -143,7 +138,7 @@ void SandwichBoard::StopPlay() {
 void SandwichBoard::InitValue() {
     StopPlay();
     stackN = 0;
-    SetText(timeAttack, "");
+    engine::SetText(timeAttack, "");
     levelClear = false;
     isNew = true;
     prevIng.reset();
@@ -225,8 +220,8 @@ void SandwichBoard::DropOne() {
 }
 
 void SandwichBoard::ShowTime(int count) {
-    if (count <= 5) SetText(timeAttack, std::to_string(count));
-    SetText(time, (count <= 9 ? "00:0" : "00:") + std::to_string(count));
+    if (count <= 5) engine::SetText(timeAttack, std::to_string(count));
+    engine::SetText(time, (count <= 9 ? "00:0" : "00:") + std::to_string(count));
 }
 
 engine::Routine SandwichBoard::CountDown() {
@@ -238,7 +233,7 @@ engine::Routine SandwichBoard::CountDown() {
         co_await engine::WaitSeconds(1);
         --count;
     }
-    SetText(timeAttack, "");
+    engine::SetText(timeAttack, "");
     FailGame();
 }
 
@@ -283,7 +278,7 @@ void SandwichBoard::DestroyIng() {
 
 void SandwichBoard::SuccessLevel() {
     StopPlay();
-    SetText(timeAttack, "");
+    engine::SetText(timeAttack, "");
     levelClear = true;
     level += 1;
     StartRoutine(GameInterval());
@@ -301,7 +296,7 @@ engine::Routine SandwichBoard::GameInterval() {
 
 void SandwichBoard::SuccessGame() {
     StopPlay();
-    SetText(timeAttack, "");
+    engine::SetText(timeAttack, "");
     if (GameObject* bowl = play.Get())
         if (GameObject* top = bowl->LastChild()) top->SetTag("Untagged");
     levelClear = true;

@@ -10,10 +10,6 @@
 namespace ui {
 namespace {
 
-void SetText(engine::GameObject* o, const std::string& text) {
-    if (auto* t = o ? o->GetComponent<engine::Text>() : nullptr) t->SetText(text);
-}
-
 }  // namespace
 
 void StarShow::Init() {
@@ -27,8 +23,8 @@ void StarShow::ShowStatus() {
     engine::GameObject* info = Object().Find("Info");
     if (!info) return;
     const auto& star = game::Singleton<game::StoreMng>::Instance().Value().Star();
-    SetText(info->Child(0), std::to_string(game::Singleton<game::MyFrdMng>::Instance().Value().Count()) + "/" + std::to_string(star.limit));
-    SetText(info->Child(1), star.StatusText());
+    engine::SetText(info->Child(0), std::to_string(game::Singleton<game::MyFrdMng>::Instance().Value().Count()) + "/" + std::to_string(star.limit));
+    engine::SetText(info->Child(1), star.StatusText());
 }
 
 void StarShow::ShowInfo() {

@@ -32,11 +32,6 @@ constexpr const char* kValueNames[6] = {"Friendship", "Happiness", "Curiosity", 
 
 bool English() { return Singleton<game::SettingMng>::Instance().CurrentLanguage() == game::Language::English; }
 
-void SetText(engine::ObjectId id, const std::string& text) {
-    if (engine::GameObject* o = id.Get())
-        if (auto* t = o->GetComponent<engine::Text>()) t->SetText(text);
-}
-
 void SetShown(engine::ObjectId id, bool shown) {
     if (engine::GameObject* o = id.Get()) o->SetActive(shown);
 }
@@ -105,7 +100,7 @@ std::string FriendInfo::DisplayName(const game::Friend& f, bool english) {
 }
 
 void FriendInfo::LoadName() {
-    if (info) SetText(nameObj, DisplayName(*info, English()));
+    if (info) engine::SetText(nameObj, DisplayName(*info, English()));
 }
 
 std::string FriendInfo::FriendshipText(float friendship) {
@@ -122,7 +117,7 @@ void FriendInfo::LoadStatus() {
     const int ints[6] = {0, s.happiness, s.curiosity, s.courage, s.consider, s.confidence};
     for (size_t i = 0; i < 6; ++i) {
         const float value = i == 0 ? s.friendship : static_cast<float>(ints[i]);
-        SetText(valueTexts[i], i == 0 ? FriendshipText(s.friendship) : std::to_string(ints[i]));
+        engine::SetText(valueTexts[i], i == 0 ? FriendshipText(s.friendship) : std::to_string(ints[i]));
         if (engine::GameObject* o = sliders[i].Get())
             if (auto* slider = o->GetComponent<engine::Slider>()) slider->SetValue(value / 100.0f);
     }
@@ -153,7 +148,7 @@ void FriendInfo::LoadQuest() {
             if (engine::GameObject* b = buttons->Find(std::to_string(i))) b->SetActive(i < info->story);
     const int row = QuestRow(*info);
     const bool english = English();
-    SetText(storyText, ChapterTitle(row, english));
+    engine::SetText(storyText, ChapterTitle(row, english));
     for (const auto& q : info->quest[static_cast<size_t>(row)]) {
         if (!q) break;
         engine::GameObject* page = engine::World::Get().Instantiate(questPrefab, holder);

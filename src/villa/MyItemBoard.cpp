@@ -20,10 +20,6 @@ namespace {
 
 bool English() { return Singleton<game::SettingMng>::Instance().CurrentLanguage() == game::Language::English; }
 
-void SetText(engine::GameObject* o, const std::string& text) {
-    if (auto* t = o ? o->GetComponent<engine::Text>() : nullptr) t->SetText(text);
-}
-
 bool IsTicket(const game::ItemInfo& item) { return item.meta && item.meta->type == game::ItemType::quest; }
 
 }  // namespace
@@ -117,17 +113,17 @@ void MyItemBoard::ItemStatus() {
     if (IsTicket(itemInfo)) {
         if (values) values->SetActive(false);
         if (func) func->SetActive(true);
-        SetText(func, TicketText(*friendInfo, English()));
+        engine::SetText(func, TicketText(*friendInfo, English()));
         return;
     }
     if (values) values->SetActive(true);
     if (func) func->SetActive(false);
     const game::Status& add = meta.status;
-    SetText(StatusText("HappinessText"), "+" + std::to_string(add.happiness));
-    SetText(StatusText("CuriosityText"), "+" + std::to_string(add.curiosity));
-    SetText(StatusText("CourageText"), "+" + std::to_string(add.courage));
-    SetText(StatusText("ConsiderText"), "+" + std::to_string(add.consider));
-    SetText(StatusText("ConfidenceText"), "+" + std::to_string(add.confidence));
+    engine::SetText(StatusText("HappinessText"), "+" + std::to_string(add.happiness));
+    engine::SetText(StatusText("CuriosityText"), "+" + std::to_string(add.curiosity));
+    engine::SetText(StatusText("CourageText"), "+" + std::to_string(add.courage));
+    engine::SetText(StatusText("ConsiderText"), "+" + std::to_string(add.consider));
+    engine::SetText(StatusText("ConfidenceText"), "+" + std::to_string(add.confidence));
 }
 
 void MyItemBoard::Give() {
@@ -149,7 +145,7 @@ void MyItemBoard::Give() {
     for (engine::GameObject* page : boards)
         if ((cell = page->Find(name))) break;
     if (left > 0 && cell) {
-        SetText(cell->Find("count"), std::to_string(left));
+        engine::SetText(cell->Find("count"), std::to_string(left));
         if (auto* ui = cell->GetComponent<ui::ItemUI>()) ui->info.cnt = left;
         itemInfo.cnt = left;
     } else {
