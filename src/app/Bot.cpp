@@ -11,6 +11,9 @@
 #include "app/ShopsBot.h"
 #include "app/TreeBot.h"
 #include "app/VillaBot.h"
+#include "base/Singleton.h"
+#include "core/FriendMng.h"
+#include "core/MyFrdMng.h"
 
 namespace app {
 namespace {
@@ -35,6 +38,12 @@ constexpr BotEntry kBots[] = {
 };
 
 }  // namespace
+
+void Bot::MeetFirstFriends(std::size_t count) {
+    auto& roster = game::Singleton<game::MyFrdMng>::Instance().Value();
+    const auto& friends = game::Singleton<game::FriendMng>::Instance().Value();
+    for (std::size_t i = 0; i < friends.size() && static_cast<std::size_t>(roster.Count()) < count; ++i) roster.Add(friends[i]);
+}
 
 std::span<const BotEntry> Bots::All() { return kBots; }
 

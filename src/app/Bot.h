@@ -2,6 +2,7 @@
 // A player for one screen that acts only through pointer presses on the screen's objects, as a
 // player's finger would, while it checks that the game's state stays sound. `--bot NAME` runs one.
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -26,6 +27,10 @@ public:
     // For the bots of job games: how many games to play and how well (0 to 1). Others ignore them.
     virtual void SetGames(int) {}
     virtual void SetSkill(double) {}
+
+protected:
+    // The played-in save's roster: the catalogue's first `count` friends met (any met already count).
+    static void MeetFirstFriends(std::size_t count);
 };
 
 // One bot of the table, by the name `--bot` takes.

@@ -16,7 +16,6 @@
 #include "cafe/GameState.h"
 #include "content/PathBuilder.h"
 #include "core/EmployeeDataMng.h"
-#include "core/FriendMng.h"
 #include "core/InventoryMng.h"
 #include "core/MyFrdMng.h"
 #include "core/SaveLoadMng.h"
@@ -85,9 +84,7 @@ void CafeBot::Prepare() {
     game::SaveLoadMng::SetCodec(codec);
     cafe::GameState::EnsureLoaded();
     cafe::GameState::SkipCafeHelp();
-    auto& roster = Singleton<game::MyFrdMng>::Instance().Value();
-    const auto& friends = Singleton<game::FriendMng>::Instance().Value();
-    for (size_t i = 0; i < friends.size() && roster.Count() < 5; ++i) roster.Add(friends[i]);
+    MeetFirstFriends(5);
 }
 
 CafeBot::CafeBot(engine::World& w, ScriptDriver& f, double s, uint64_t seed)

@@ -7,7 +7,6 @@
 #include "cafe/GameState.h"
 #include "core/FriendMng.h"
 #include "core/InventoryMng.h"
-#include "core/MyFrdMng.h"
 #include "core/ParttimeDataMng.h"
 #include "core/SettingMng.h"
 #include "engine/GameObject.h"
@@ -30,9 +29,7 @@ void JobGameBot::Prepare() {
     auto& setting = Singleton<game::SettingMng>::Instance().Value();
     if (!setting.SandTuto()) setting.SandTutoDone();
     if (!setting.DeliTuto()) setting.DeliTutoDone();
-    auto& roster = Singleton<game::MyFrdMng>::Instance().Value();
-    const auto& friends = Singleton<game::FriendMng>::Instance().Value();
-    for (size_t i = 0; i < friends.size() && roster.Count() < 5; ++i) roster.Add(friends[i]);
+    MeetFirstFriends(5);
 }
 
 void JobGameBot::Fail(const std::string& what) {

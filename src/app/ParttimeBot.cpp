@@ -63,9 +63,7 @@ void ParttimeBot::Prepare() {
     game::SaveLoadMng::SetCodec(codec);
     cafe::GameState::EnsureLoaded();
     cafe::GameState::SkipCafeHelp();
-    auto& roster = Singleton<game::MyFrdMng>::Instance().Value();
-    const auto& friends = Singleton<game::FriendMng>::Instance().Value();
-    for (size_t i = 0; i < friends.size() && roster.Count() < 5; ++i) roster.Add(friends[i]);
+    MeetFirstFriends(5);
     // The bot moves the clock past each job's hour, so the clock must be one it can move.
     if (!engine::Clock::IsFixed()) engine::Clock::SetFixed(engine::Clock::Now());
 }

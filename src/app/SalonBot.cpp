@@ -8,9 +8,7 @@
 #include "app/ScriptDriver.h"
 #include "base/Singleton.h"
 #include "cafe/GameState.h"
-#include "core/FriendMng.h"
 #include "core/InventoryMng.h"
-#include "core/MyFrdMng.h"
 #include "core/ParttimeDataMng.h"
 #include "core/StoreMng.h"
 #include "engine/GameObject.h"
@@ -85,9 +83,7 @@ SalonBot::~SalonBot() = default;
 void SalonBot::Prepare() {
     cafe::GameState::EnsureLoaded();
     cafe::GameState::SkipCafeHelp();
-    auto& roster = Singleton<game::MyFrdMng>::Instance().Value();
-    const auto& friends = Singleton<game::FriendMng>::Instance().Value();
-    for (size_t i = 0; i < friends.size() && roster.Count() < 5; ++i) roster.Add(friends[i]);
+    MeetFirstFriends(5);
     SendFriend();
 }
 

@@ -12,9 +12,7 @@
 #include "cafe/FacilityShopBoard.h"
 #include "cafe/GameState.h"
 #include "content/FacilityMng.h"
-#include "core/FriendMng.h"
 #include "core/InventoryMng.h"
-#include "core/MyFrdMng.h"
 #include "core/SaveLoadMng.h"
 #include "core/SettingMng.h"
 #include "core/StoreMng.h"
@@ -85,9 +83,7 @@ void ShopsBot::Prepare() {
     auto& setting = Singleton<game::SettingMng>::Instance();
     setting.Value().shopTuto = false;  // the item shop's help is met on the bot's first visit
     setting.Save();
-    auto& roster = Singleton<game::MyFrdMng>::Instance().Value();
-    const auto& friends = Singleton<game::FriendMng>::Instance().Value();
-    for (size_t i = 0; i < friends.size() && roster.Count() < 5; ++i) roster.Add(friends[i]);
+    MeetFirstFriends(5);
     Wallet().Add(kWallet - Wallet().Berry());
 }
 

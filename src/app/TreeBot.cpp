@@ -97,14 +97,12 @@ void TreeBot::Prepare() {
     bool fresh = true;
     Wallet().basket.ForEach([&](const game::MenuType&, const game::MenuInfo&) { fresh = false; });
     if (!fresh) return;
-    auto& roster = Roster();
-    const auto& friends = Singleton<game::FriendMng>::Instance().Value();
-    for (size_t i = 0; i < friends.size() && roster.Count() < 5; ++i) roster.Add(friends[i]);
+    MeetFirstFriends(5);
     const std::map<game::FriendType, int> stories = {{game::FriendType::Rabbit, 1}, {game::FriendType::Dog, 2},
                                                      {game::FriendType::Deer, 4},   {game::FriendType::Lesser, 3},
                                                      {game::FriendType::Dog6, 0}};
     for (const auto& [type, story] : stories)
-        if (auto f = roster.Get(type)) f->story = story;
+        if (auto f = Roster().Get(type)) f->story = story;
     Singleton<game::MyFrdMng>::Instance().Save();
     auto& jobs = Singleton<game::ParttimeDataMng>::Instance().Value();
     jobs.ChangeBabysitterFrd(game::FriendType::Deer);
